@@ -1,0 +1,246 @@
+#include "gdipapi.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QPainter>
+#include <QPen>
+#include <QRectF>
+
+struct GpBrush
+{
+    QBrush brush;
+};
+
+struct GpPen
+{
+    QPen pen;
+};
+
+struct GpGraphics
+{
+    QPainter *painter;
+};
+
+namespace {
+
+// The library's state is the user-interface thread's: nothing here is shared
+// with another thread.
+struct LibraryState
+{
+    int startups = 0;
+    ULONG_PTR nextToken = 1;
+    int liveObjects = 0;
+    int refusedCalls = 0;
+};
+
+LibraryState &state()
+{
+    static LibraryState s;
+    return s;
+}
+
+bool running()
+{
+    if (state().startups > 0)
+        return true;
+    ++state().refusedCalls;
+    return false;
+}
+
+QColor toQColor(ARGB argb)
+{
+    return QColor::fromRgba(argb);
+}
+
+QRectF toRect(INT x, INT y, INT width, INT height)
+{
+    return QRectF(x, y, width, height);
+}
+
+template <typename T> T *track(T *object)
+{
+    ++state().liveObjects;
+    return object;
+}
+
+template <typename T> void untrack(T *object)
+{
+    --state().liveObjects;
+    delete object;
+}
+
+} // namespace
+
+GpStatus GdiplusStartup(ULONG_PTR *token, const GdiplusStartupInput *input,
+                        GdiplusStartupOutput * /*output*/)
+{
+    if (!token || !input)
+        return InvalidParameter;
+    if (input->GdiplusVersion != 1)
+        return UnsupportedGdiplusVersion;
+    ++state().startups;
+    *token = state().nextToken++;
+    return Ok;
+}
+
+void GdiplusShutdown(ULONG_PTR token)
+{
+    if (token != 0 && state().startups > 0)
+        --state().startups;
+}
+
+GpStatus GdipCreateFromHDC(HDC hdc, GpGraphics **graphics)
+{
+    if (!graphics)
+        return InvalidParameter;
+    *graphics = nullptr;
+    if (!running())
+        return GdiplusNotInitialized;
+    if (!hdc || !hdc->isActive())
+        return InvalidParameter;
+    // The surface starts with the library's defaults whatever the painter was
+    // left with: no smoothing, no pixel offset, the device's own coordinates.
+    hdc->save();
+    hdc->setRenderHint(QPainter::Antialiasing, false);
+    hdc->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    *graphics = track(new GpGraphics{hdc});
+    return Ok;
+}
+
+GpStatus GdipDeleteGraphics(GpGraphics *graphics)
+{
+    if (!graphics)
+        return InvalidParameter;
+    const bool up = running();
+    graphics->painter->restore();
+    untrack(graphics);
+    return up ? Ok : GdiplusNotInitialized;
+}
+
+GpStatus GdipCreatePen1(ARGB color, REAL width, GpUnit unit, GpPen **pen)
+{
+    if (!pen)
+        return InvalidParameter;
+    *pen = nullptr;
+    if (!running())
+        return GdiplusNotInitialized;
+    // With the default transform, world units are pixels; the program draws in
+    // nothing else.
+    if (unit != UnitWorld && unit != UnitPixel)
+        return NotImplemented;
+    // A closed outline with the original library's defaults: centred on the
+    // curve, flat caps, mitred joins with a limit of 10.
+    QPen qpen(QBrush(toQColor(color)), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    qpen.setMiterLimit(10.0);
+    *pen = track(new GpPen{qpen});
+    return Ok;
+}
+
+GpStatus GdipSetPenColor(GpPen *pen, ARGB color)
+{
+    if (!pen)
+        return InvalidParameter;
+    if (!running())
+        return GdiplusNotInitialized;
+    pen->pen.setColor(toQColor(color));
+    return Ok;
+}
+
+GpStatus GdipSetPenWidth(GpPen *pen, REAL width)
+{
+    if (!pen)
+        return InvalidParameter;
+    if (!running())
+        return GdiplusNotInitialized;
+    pen->pen.setWidthF(width);
+    return Ok;
+}
+
+GpStatus GdipDeletePen(GpPen *pen)
+{
+    if (!pen)
+        return InvalidParameter;
+    const bool up = running();
+    untrack(pen);
+    return up ? Ok : GdiplusNotInitialized;
+}
+
+GpStatus GdipCreateSolidFill(ARGB color, GpSolidFill **brush)
+{
+    if (!brush)
+        return InvalidParameter;
+    *brush = nullptr;
+    if (!running())
+        return GdiplusNotInitialized;
+    *brush = track(new GpSolidFill{QBrush(toQColor(color))});
+    return Ok;
+}
+
+GpStatus GdipDeleteBrush(GpBrush *brush)
+{
+    if (!brush)
+        return InvalidParameter;
+    const bool up = running();
+    untrack(brush);
+    return up ? Ok : GdiplusNotInitialized;
+}
+
+GpStatus GdipFillEllipseI(GpGraphics *graphics, GpBrush *brush, INT x, INT y, INT width,
+                          INT height)
+{
+    if (!graphics || !brush)
+        return InvalidParameter;
+    if (!running())
+        return GdiplusNotInitialized;
+    QPainter &p = *graphics->painter;
+    p.setPen(Qt::NoPen);
+    p.setBrush(brush->brush);
+    p.drawEllipse(toRect(x, y, width, height));
+    return Ok;
+}
+
+GpStatus GdipDrawEllipseI(GpGraphics *graphics, GpPen *pen, INT x, INT y, INT width, INT height)
+{
+    if (!graphics || !pen)
+        return InvalidParameter;
+    if (!running())
+        return GdiplusNotInitialized;
+    QPainter &p = *graphics->painter;
+    p.setPen(pen->pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(toRect(x, y, width, height));
+    return Ok;
+}
+
+GpStatus GdipDrawRectangleI(GpGraphics *graphics, GpPen *pen, INT x, INT y, INT width,
+                            INT height)
+{
+    if (!graphics || !pen)
+        return InvalidParameter;
+    if (!running())
+        return GdiplusNotInitialized;
+    QPainter &p = *graphics->painter;
+    p.setPen(pen->pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(toRect(x, y, width, height));
+    return Ok;
+}
+
+namespace GdiplusDiagnostics {
+
+int LiveObjectCount()
+{
+    return state().liveObjects;
+}
+
+int RefusedCallCount()
+{
+    return state().refusedCalls;
+}
+
+bool IsRunning()
+{
+    return state().startups > 0;
+}
+
+} // namespace GdiplusDiagnostics

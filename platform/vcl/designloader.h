@@ -1,0 +1,31 @@
+#pragma once
+
+// Stored designs: a text that names the components of a form, their classes
+// and their property values, in the framework's own notation:
+//
+//   object Form1: TForm1
+//     Caption = 'Form1'
+//     Font.Style = []
+//     OnCreate = FormCreate
+//     object Button1: TButton
+//       Left = 10
+//     end
+//   end
+//
+// Components are created by class name and owned by the root; a control
+// gets the object it is nested in as its parent; a root property with a
+// component's name receives the component; an event names a method of the
+// root that takes the sender.
+
+#include <QString>
+
+class QMetaObject;
+class TComponent;
+
+// Applies a design to root, whose class must be the design's root class.
+// Throws EReadError when the text cannot be read or applied.
+void ReadComponentText(const QString &text, TComponent *root);
+
+// Applies the design compiled into the program as :/forms/<name>.dfm.
+// Throws EResNotFound when there is none.
+void ReadComponentRes(const QString &name, TComponent *root);

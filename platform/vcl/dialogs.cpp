@@ -1,0 +1,10 @@
+#include "dialogs.h"
+
+TCommonDialog::TCommonDialog(TComponent *AOwner) : TComponent(AOwner) {}
+
+TColorDialog::TColorDialog(TComponent *AOwner) : TCommonDialog(AOwner) {}
+
+bool TColorDialog::Execute()
+{
+    return false;
+}

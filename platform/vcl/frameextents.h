@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QMargins>
+
+// The frame that the window manager puts round a new top-level window,
+// asked of it before any window of ours exists, since a window must be
+// placed before it is created. Empty where there is no X11 window manager
+// that answers; then a window's frame is its client area.
+QMargins ExpectedFrameExtents();
