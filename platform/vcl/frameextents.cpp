@@ -1,15 +1,13 @@
 #include "frameextents.h"
 
 #include <QGuiApplication>
-
-#include <xcb/xcb.h>
-
-#include <poll.h>
-
+#include <QScreen>
 #include <chrono>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <poll.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -56,7 +54,7 @@ bool supports(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t featur
     return std::find(atoms, atoms + count, feature) != atoms + count;
 }
 
-QMargins askWindowManager()
+QMargins askWindowManager(bool fixedSize)
 {
     // A connection of our own: Qt's reads its events on another thread.
     int screenNumber = 0;
@@ -83,6 +81,14 @@ QMargins askWindowManager()
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
                       &mask);
+    if (fixedSize) {
+        // WM_NORMAL_HINTS with a minimum size equal to the maximum: many window
+        // managers leave the resize handles off such a window.
+        constexpr std::uint32_t PMinSize = 16, PMaxSize = 32;
+        std::uint32_t hints[18] = {PMinSize | PMaxSize, 0, 0, 0, 0, 1, 1, 1, 1};
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS,
+                            XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
+    }
 
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
@@ -116,11 +122,22 @@ QMargins askWindowManager()
 
 } // namespace
 
-QMargins ExpectedFrameExtents()
+QMargins ExpectedFrameExtents(bool fixedSize)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return {};
-    // Every window of the program gets the same frame: ask once.
-    static const QMargins extents = askWindowManager();
-    return extents;
+    // Windows of one kind get the same frame: ask once for each kind.
+    const QMargins extents = [fixedSize] {
+        if (fixedSize) {
+            static const QMargins fixed = askWindowManager(true);
+            return fixed;
+        }
+        static const QMargins sizeable = askWindowManager(false);
+        return sizeable;
+    }();
+    // The window manager counts device pixels, Qt's are larger by the ratio.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+    return QMargins(qRound(extents.left() / ratio), qRound(extents.top() / ratio),
+                    qRound(extents.right() / ratio), qRound(extents.bottom() / ratio));
 }

@@ -5,5 +5,7 @@
 // The frame that the window manager puts round a new top-level window,
 // asked of it before any window of ours exists, since a window must be
 // placed before it is created. Empty where there is no X11 window manager
-// that answers; then a window's frame is its client area.
-QMargins ExpectedFrameExtents();
+// that answers; then a window's frame is its client area. In Qt's
+// device-independent pixels of the primary screen. fixedSize asks for a
+// window that cannot be resized, which may get a thinner frame.
+QMargins ExpectedFrameExtents(bool fixedSize = false);

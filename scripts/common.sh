@@ -1,0 +1,49 @@
+# Shared by scripts/run and scripts/test: messages, and Debian packages
+# installed only when missing.
+
+say() { printf '\n==> %s\n' "$*"; }
+
+# ensure_packages PKG...: installs those that dpkg does not have yet.
+ensure_packages() {
+    local missing=() pkg
+    for pkg in "$@"; do
+        if [ "$(dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null)" != installed ]; then
+            missing+=("$pkg")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    if [ -z "${OVALORA_APT_UPDATED:-}" ]; then
+        say "Updating the package lists"
+        "${sudo[@]}" apt-get update
+        OVALORA_APT_UPDATED=1
+    fi
+    say "Installing ${missing[*]}"
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# What building the program needs.
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+    qt6-wayland libgl-dev libxcb1-dev libxkbcommon-dev libbenchmark-dev fonts-ipafont-gothic)
+
+# What showing it on a virtual display needs.
+VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth openbox x11-utils xdotool wmctrl imagemagick)
+
+# What the tests need besides: a second window manager that honours the
+# Motif hints, X clients to drive and read windows, checkers for the
+# desktop file and metadata, and strace.
+TEST_PACKAGES=("${VIRTUAL_DISPLAY_PACKAGES[@]}" icewm x11-xserver-utils python3
+    desktop-file-utils appstream strace)
+
+# configure_and_build DIR [CMAKE OPTIONS...]
+configure_and_build() {
+    local dir=$1
+    shift
+    say "Configuring $dir"
+    cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
+    say "Building $dir"
+    cmake --build "$dir" --parallel "$(nproc)"
+}
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -1,0 +1,65 @@
+"""The panel follows the window's size, keeping its margins."""
+
+import unittest
+
+from xsession import XSession
+
+WHITE = (0xFF, 0xFF, 0xFF)
+GREEN = (0x00, 0xFF, 0x00)
+
+
+class ResizeTest(unittest.TestCase):
+    def setUp(self):
+        self.x = XSession(self).__enter__()
+        self.addCleanup(self.x.__exit__, None, None, None)
+        self.app = self.x.start()
+        self.app.wait_mapped()
+
+    def resize(self, width, height):
+        self.x.run(["xdotool", "windowsize", self.app.window, str(width), str(height)])
+        self.x.settle()
+
+    def assert_panel_fills(self, width, height):
+        """A white panel at left 5, top 35, right and bottom margins 5, its
+        bevel's shadow on the right and bottom, the shape at its top left."""
+        image = self.app.client_image()
+        self.assertEqual((image.width, image.height), (width, height))
+        face = image.pixel(2, height // 2)
+        middle_x, middle_y = (5 + width - 6) // 2, (35 + height - 6) // 2
+        for what, (px, py), expected in [
+            ("face left", (4, middle_y), face),
+            ("panel left edge", (5, middle_y), WHITE),
+            ("face above", (middle_x, 34), face),
+            ("panel top edge", (middle_x, 35), WHITE),
+            ("panel inside right", (width - 7, height - 7), WHITE),
+            ("face right", (width - 5, middle_y), face),
+            ("face below", (middle_x, height - 5), face),
+            ("shape fill where it was", (5 + 135, 35 + 85), GREEN),
+        ]:
+            with self.subTest(what, size=(width, height)):
+                self.assertEqual(image.pixel(px, py), expected)
+        for what, (px, py) in [("right", (width - 6, middle_y)), ("bottom", (middle_x, height - 6))]:
+            with self.subTest("bevel shadow " + what, size=(width, height)):
+                self.assertLess(sum(image.pixel(px, py)), sum(face))
+
+    def test_panel_keeps_its_margins(self):
+        for width, height in [(500, 400), (334, 262), (300, 240), (640, 262), (334, 500)]:
+            self.resize(width, height)
+            self.assertEqual(self.app.geometry()[2:], (width, height))
+            self.assert_panel_fills(width, height)
+
+    def test_panel_comes_back_after_the_window_was_made_tiny(self):
+        for width, height in [(8, 30), (1, 1), (9, 39)]:
+            with self.subTest(size=(width, height)):
+                self.resize(width, height)
+                self.assertEqual(self.app.geometry()[2:], (width, height))
+                self.assertTrue(self.app.alive(), self.app.output())
+                if width > 5 and height > 35:
+                    image = self.app.client_image()
+                    self.assertEqual(image.pixel(5, 35), image.pixel(2, 2), "panel still shown")
+                self.resize(400, 300)
+                self.assert_panel_fills(400, 300)
+
+
+if __name__ == "__main__":
+    unittest.main()
