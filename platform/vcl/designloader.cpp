@@ -35,6 +35,7 @@ struct Object
 {
     QString name;
     QString className;
+    int line;
     QList<Property> properties;
     QList<Object> children;
 };
@@ -64,6 +65,7 @@ private:
     {
         expectWord(QStringLiteral("object"));
         Object object;
+        object.line = line;
         object.name = word();
         expect(u':');
         object.className = word();
@@ -240,8 +242,9 @@ public:
     void apply(const Object &design)
     {
         if (design.className != QLatin1String(root->metaObject()->className()))
-            fail(1, QStringLiteral("the design is of class %1, not %2")
-                        .arg(design.className, QLatin1String(root->metaObject()->className())));
+            fail(design.line,
+                 QStringLiteral("the design is of class %1, not %2")
+                     .arg(design.className, QLatin1String(root->metaObject()->className())));
         applyTo(design, root);
         for (TComponent *component : created)
             component->Loaded();
@@ -268,11 +271,10 @@ private:
     {
         const QMetaObject *meta = registeredClasses().value(design.className);
         if (!meta)
-            fail(1, QStringLiteral("class %1 not found").arg(design.className));
-        auto *component = qobject_cast<TComponent *>(
-            meta->newInstance(Q_ARG(TComponent *, root)));
+            fail(design.line, QStringLiteral("class %1 not found").arg(design.className));
+        auto *component = qobject_cast<TComponent *>(meta->newInstance(Q_ARG(TComponent *, root)));
         if (!component)
-            fail(1, QStringLiteral("class %1 cannot be created").arg(design.className));
+            fail(design.line, QStringLiteral("class %1 cannot be created").arg(design.className));
         created.append(component);
         if (auto *control = qobject_cast<TControl *>(component)) {
             if (auto *parent = qobject_cast<TWinControl *>(container))
@@ -281,7 +283,8 @@ private:
         const int field = root->metaObject()->indexOfProperty(design.name.toLatin1().constData());
         if (field >= 0 && !root->metaObject()->property(field).write(
                               root, QVariant::fromValue<QObject *>(component)))
-            fail(1, QStringLiteral("field %1 cannot hold a %2").arg(design.name, design.className));
+            fail(design.line,
+                 QStringLiteral("field %1 cannot hold a %2").arg(design.name, design.className));
         return component;
     }
 

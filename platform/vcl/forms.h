@@ -125,7 +125,8 @@ private:
 
     std::unique_ptr<QApplication> FQApplication;
     QString FTitle;
-    TForm *FMainForm = nullptr;
+    // Cleared when the main form is destroyed, whoever destroys it.
+    QPointer<TForm> FMainForm;
     bool FMainFormOnTaskBar = false;
     QStringList FPendingExceptions;
     QString FShownException;

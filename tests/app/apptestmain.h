@@ -1,0 +1,19 @@
+#pragma once
+
+// A test program that runs its test object inside the framework and GDI+,
+// brought up and taken down in the order the program's entry uses.
+
+#include "forms.h"
+#include "gdipobj.h"
+
+#include <QTest>
+
+#define OVALORA_APP_TEST_MAIN(TestObject)                                                          \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        ApplicationScope framework("ovalora-test", QStringLiteral(OVALORA_APP_ID),                 \
+                                   QStringLiteral("Ovalora"));                                     \
+        GdiplusScope gdiplus;                                                                      \
+        TestObject test;                                                                           \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }

@@ -1,0 +1,235 @@
+// The main window as CreateForm builds it from its stored design, and its
+// layout when the client area changes size.
+
+#include "apptestmain.h"
+#include "form1.h"
+
+#include <QApplication>
+#include <QChildEvent>
+#include <QFontInfo>
+#include <QPushButton>
+#include <QWindow>
+
+namespace {
+
+// What the window looked like at the moments that matter while it is
+// built and shown.
+class Recorder : public QObject
+{
+public:
+    bool formSetWhenDesignBegan = false;
+    QString captionWhenDesignBegan;
+    bool sawFormCreate = false;
+    bool designCompleteAtFormCreate = false;
+    QSize clientAtFormCreate;
+    QStringList captionsOnScreen;
+
+protected:
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(receiver);
+        if (!widget || !widget->isWindow())
+            return false;
+        if (event->type() == QEvent::ChildAdded) {
+            QObject *child = static_cast<QChildEvent *>(event)->child();
+            if (qobject_cast<QPushButton *>(child)) {
+                // Button1 joins the window: the design is being applied.
+                formSetWhenDesignBegan = Form1 && Form1->Widget() == widget;
+                captionWhenDesignBegan = widget->windowTitle();
+            } else if (child->isWidgetType() && Form1 && Form1->Widget() == widget) {
+                // The panel joins the window: FormCreate is running.
+                sawFormCreate = true;
+                designCompleteAtFormCreate = Form1->Button1 && Form1->ColorDialog1 &&
+                                             Form1->Button1->Caption() == u"Button1" &&
+                                             Form1->Font()->Height() == -12;
+                clientAtFormCreate = QSize(Form1->ClientWidth(), Form1->ClientHeight());
+            }
+        }
+        // Every caption the user could see.
+        if (event->type() == QEvent::Show ||
+            (event->type() == QEvent::WindowTitleChange && widget->isVisible()))
+            captionsOnScreen.append(widget->windowTitle());
+        return false;
+    }
+};
+
+TMyPanel *panelOf(TForm1 *form)
+{
+    for (TComponent *component : form->Components()) {
+        if (auto *panel = qobject_cast<TMyPanel *>(component))
+            return panel;
+    }
+    return nullptr;
+}
+
+QRect boundsOf(const TControl *control)
+{
+    return QRect(control->Left(), control->Top(), control->Width(), control->Height());
+}
+
+} // namespace
+
+class tst_Form1 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void designIsInForceBeforeFormCreate();
+    void firstCaptionShownIsTheProgramsOwn();
+    void window();
+    void button();
+    void panel();
+    void layout_data();
+    void layout();
+
+private:
+    Recorder recorder;
+};
+
+void tst_Form1::init()
+{
+    qApp->installEventFilter(&recorder);
+    Application->CreateForm<TForm1>(Form1);
+    QVERIFY(Form1);
+}
+
+void tst_Form1::cleanup()
+{
+    qApp->removeEventFilter(&recorder);
+    delete Form1;
+    Form1 = nullptr;
+    QVERIFY(!Application->MainForm());
+    QCOMPARE(GdiplusDiagnostics::LiveObjectCount(), 0);
+}
+
+void tst_Form1::designIsInForceBeforeFormCreate()
+{
+    QVERIFY(recorder.formSetWhenDesignBegan);
+    QCOMPARE(recorder.captionWhenDesignBegan, QStringLiteral("Form1"));
+    QVERIFY(recorder.sawFormCreate);
+    QVERIFY(recorder.designCompleteAtFormCreate);
+    QCOMPARE(recorder.clientAtFormCreate, QSize(334, 262));
+    QCOMPARE(Application->MainForm(), Form1);
+}
+
+void tst_Form1::firstCaptionShownIsTheProgramsOwn()
+{
+    recorder.captionsOnScreen.clear();
+    Form1->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1->Widget()));
+    QVERIFY(!recorder.captionsOnScreen.isEmpty());
+    for (const QString &caption : std::as_const(recorder.captionsOnScreen))
+        QCOMPARE(caption, QStringLiteral("GDI+ Ovalora"));
+    QCOMPARE(Form1->Widget()->windowHandle()->title(), QStringLiteral("GDI+ Ovalora"));
+}
+
+void tst_Form1::window()
+{
+    QWidget *widget = Form1->Widget();
+    QCOMPARE(QSize(Form1->ClientWidth(), Form1->ClientHeight()), QSize(334, 262));
+    QCOMPARE(widget->size(), QSize(334, 262));
+    QCOMPARE(Form1->Position(), poMainFormCenter);
+
+    // A close button and the system menu; no minimise or maximise button,
+    // yet a frame that resizes.
+    const Qt::WindowFlags flags = widget->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
+    QVERIFY(widget->minimumSize() != widget->maximumSize());
+
+    // 12-pixel characters in a Japanese gothic that stands in for the
+    // design's typeface, on the window and the button alike.
+    for (QWidget *w : {widget, Form1->Button1->Widget()}) {
+        const QFontInfo font(w->font());
+        QCOMPARE(font.family(), QStringLiteral("IPAPGothic"));
+        QCOMPARE(font.pixelSize(), 12);
+        QVERIFY(!font.bold());
+    }
+}
+
+void tst_Form1::button()
+{
+    TButton *button = Form1->Button1;
+    QVERIFY(button);
+    QCOMPARE(button->Owner(), Form1);
+    QCOMPARE(button->Parent(), Form1);
+    QCOMPARE(boundsOf(button), QRect(10, 4, 75, 25));
+    QCOMPARE(button->Widget()->geometry(), QRect(10, 4, 75, 25));
+    QCOMPARE(button->Caption(), QStringLiteral("Button1"));
+    QCOMPARE(button->TabOrder(), 0);
+    QCOMPARE(button->Anchors(), (TAnchors{akLeft, akTop}));
+    QVERIFY(button->OnClick);
+
+    QVERIFY(Form1->ColorDialog1);
+    QCOMPARE(Form1->ColorDialog1->Owner(), Form1);
+}
+
+void tst_Form1::panel()
+{
+    TMyPanel *panel = panelOf(Form1);
+    QVERIFY(panel);
+    QCOMPARE(panel->Owner(), Form1);
+    QCOMPARE(panel->Parent(), Form1);
+    QCOMPARE(boundsOf(panel), QRect(5, 35, 324, 222));
+    QCOMPARE(panel->Widget()->geometry(), QRect(5, 35, 324, 222));
+    QCOMPARE(panel->Anchors(), (TAnchors{akLeft, akTop, akRight, akBottom}));
+    QCOMPARE(panel->Color(), clWhite);
+    QVERIFY(!panel->ParentBackground());
+    QVERIFY(panel->DoubleBuffered());
+    QCOMPARE(panel->FBrushColor, ARGB{0xFF00FF00});
+    // The panel's own defaults, untouched.
+    QCOMPARE(panel->BevelOuter(), bvRaised);
+    QCOMPARE(panel->BevelInner(), bvNone);
+    QCOMPARE(panel->BevelWidth(), 1);
+    QVERIFY(panel->FullRepaint());
+}
+
+void tst_Form1::layout_data()
+{
+    QTest::addColumn<QSize>("client");
+
+    QTest::newRow("as designed") << QSize(334, 262);
+    QTest::newRow("larger") << QSize(800, 600);
+    QTest::newRow("odd sizes") << QSize(335, 263);
+    QTest::newRow("smaller than the shape") << QSize(200, 120);
+    QTest::newRow("exactly the margins") << QSize(10, 40);
+    QTest::newRow("narrower than the margins") << QSize(7, 300);
+    QTest::newRow("lower than the margins") << QSize(300, 31);
+    QTest::newRow("smaller than both margins") << QSize(3, 2);
+}
+
+void tst_Form1::layout()
+{
+    QFETCH(QSize, client);
+    Form1->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1->Widget()));
+    TMyPanel *panel = panelOf(Form1);
+    QWidget *widget = Form1->Widget();
+
+    widget->resize(client);
+    QTRY_COMPARE(widget->size(), client);
+    // 5 to the left, right and bottom, 35 above; at and below the margins
+    // the panel's width or height is zero or less and it shows nothing.
+    const QRect expected(5, 35, client.width() - 10, client.height() - 40);
+    QCOMPARE(boundsOf(panel), expected);
+    QCOMPARE(panel->Widget()->geometry(),
+             QRect(5, 35, std::max(0, expected.width()), std::max(0, expected.height())));
+    QCOMPARE(boundsOf(Form1->Button1), QRect(10, 4, 75, 25));
+
+    // Back to a size that holds it: exactly the margins again.
+    widget->resize(600, 400);
+    QTRY_COMPARE(widget->size(), QSize(600, 400));
+    QCOMPARE(boundsOf(panel), QRect(5, 35, 590, 360));
+    QCOMPARE(panel->Widget()->geometry(), QRect(5, 35, 590, 360));
+    QCOMPARE(boundsOf(Form1->Button1), QRect(10, 4, 75, 25));
+}
+
+OVALORA_APP_TEST_MAIN(tst_Form1)
+#include "tst_form1.moc"
