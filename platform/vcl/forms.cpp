@@ -3,6 +3,7 @@
 #include "designloader.h"
 #include "frameextents.h"
 #include "placement.h"
+#include "sessionend.h"
 
 #include <QApplication>
 #include <QDir>
@@ -252,8 +253,11 @@ void TApplication::Run()
 {
     if (!FMainForm)
         return;
-    FMainForm->Show();
-    QCoreApplication::exec();
+    {
+        const SessionEndWatcher sessionEnd(FMainForm->Widget());
+        FMainForm->Show();
+        QCoreApplication::exec();
+    }
     FMainForm = nullptr;
     DestroyComponents();
 }

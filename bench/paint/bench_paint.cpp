@@ -1,0 +1,77 @@
+// One paint of the shape panel at its initial size, through the whole
+// paint path (paint event, canvas, GDI+ objects), beside the same picture
+// drawn straight with QPainter.
+//
+//   QT_QPA_PLATFORM=offscreen build/bench/paint/bench_paint
+
+#include "forms.h"
+#include "gdipobj.h"
+#include "mypanel.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr QSize PanelSize(324, 222);
+
+void OurPanel(benchmark::State &state)
+{
+    GdiplusScope gdiplus;
+    TMyPanel panel(nullptr);
+    panel.SetColor(clWhite);
+    panel.SetParentBackground(false);
+    panel.FBrushColor = 0xFF00FF00;
+    panel.Widget()->resize(PanelSize);
+    QImage image(PanelSize, QImage::Format_RGB32);
+    for (auto _ : state) {
+        panel.Widget()->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(OurPanel)->Unit(benchmark::kMicrosecond);
+
+// The same bevel, background and shape, with nothing between QPainter and
+// the picture.
+void BareQPainter(benchmark::State &state)
+{
+    QImage image(PanelSize, QImage::Format_RGB32);
+    const QPalette palette = QGuiApplication::palette();
+    for (auto _ : state) {
+        QPainter p(&image);
+        const QRect r(QPoint(0, 0), PanelSize);
+        p.setPen(palette.color(QPalette::Light));
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(palette.color(QPalette::Dark));
+        p.drawLine(r.topRight(), r.bottomRight());
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.fillRect(r.adjusted(1, 1, -1, -1), Qt::white);
+        p.setPen(QPen(QColor(0x87, 0xCE, 0xEB), 13.0));
+        p.setBrush(QColor(0, 255, 0));
+        p.drawEllipse(QRect(20, 20, 230, 130));
+        p.setPen(QPen(Qt::black, 1.0));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRect(20, 20, 230, 130));
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BareQPainter)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    ApplicationScope framework("bench_paint", QStringLiteral("org.ovalora.Bench"),
+                               QStringLiteral("Ovalora"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,118 @@
+// Soak: the main window painted 10,000 times and the colour dialog opened
+// 1,000 times (OK and Cancel in turn),
+// with the resident set printed before, after a warm-up, and at the end. A
+// leak shows as a current RSS that keeps growing after the warm-up.
+//
+//   QT_QPA_PLATFORM=offscreen build/bench/soak/bench_soak [paints] [openings]
+
+#include "form1.h"
+#include "forms.h"
+#include "gdipobj.h"
+#include "mypanel.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+void printMemory(const char *when)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    QByteArray hwm = "?", rss = "?";
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("VmHWM:"))
+                hwm = line.mid(6).trimmed();
+            else if (line.startsWith("VmRSS:"))
+                rss = line.mid(6).trimmed();
+        }
+    }
+    std::printf("%-28s VmHWM %10s   VmRSS %10s\n", when, hwm.constData(), rss.constData());
+    std::fflush(stdout);
+}
+
+TMyPanel *findPanel(TForm *form)
+{
+    for (TControl *control : form->Controls()) {
+        if (auto *panel = qobject_cast<TMyPanel *>(control))
+            return panel;
+    }
+    return nullptr;
+}
+
+void paint(TMyPanel *panel, int count)
+{
+    for (int i = 0; i < count; ++i)
+        panel->Widget()->repaint();
+}
+
+// Presses the button; the dialog that opens is closed from a timer, with OK
+// on even openings, and true comes back if a dialog did open.
+bool openDialog(int index)
+{
+    const auto opened = std::make_shared<bool>(false);
+    QTimer::singleShot(0, qApp, [=] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        *opened = true;
+        if (index % 2 == 0)
+            dialog->accept();
+        else
+            dialog->reject();
+    });
+    qobject_cast<QPushButton *>(Form1->Button1->Widget())->click();
+    QCoreApplication::processEvents();
+    return *opened;
+}
+
+int openDialogs(int count)
+{
+    int opened = 0;
+    for (int i = 0; i < count; ++i)
+        opened += openDialog(i);
+    return opened;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const int paints = argc > 1 ? std::atoi(argv[1]) : 10000;
+    const int openings = argc > 2 ? std::atoi(argv[2]) : 1000;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    ApplicationScope framework("bench_soak", QStringLiteral("org.ovalora.Soak"),
+                               QStringLiteral("Ovalora"));
+    GdiplusScope gdiplus;
+    Application->CreateForm<TForm1>(Form1);
+    Form1->Show();
+    QCoreApplication::processEvents();
+    TMyPanel *panel = findPanel(Form1);
+    if (!panel)
+        return 1;
+    printMemory("start");
+
+    // Warm-up: caches of Qt and the allocator fill once.
+    paint(panel, paints / 10);
+    const int warmOpened = openDialogs(openings / 10);
+    printMemory("after warm-up");
+
+    paint(panel, paints);
+    printMemory("after paints");
+    const int opened = openDialogs(openings);
+    printMemory("after dialog openings");
+    std::printf("%d paints, %d of %d dialog openings showed a dialog\n", paints + paints / 10,
+                opened + warmOpened, openings + openings / 10);
+
+    QTimer::singleShot(0, Form1, [] { Form1->Close(); });
+    Application->Run();
+    return 0;
+}

@@ -1,0 +1,84 @@
+// The same window written straight on Qt, as the yardstick for start-up,
+// memory and resizing: a 334x262 client area in the button-face colour, the
+// button, and a white panel with a raised one-pixel bevel on which the
+// shape is drawn with QPainter; the program icon from the same resource.
+// OVALORA_BARE_NO_ICON leaves the icon out, to tell what it costs.
+
+#include <QApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPushButton>
+#include <QWidget>
+
+namespace {
+
+class ShapePanel : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        const QRect r = rect();
+        p.setPen(palette().color(QPalette::Light));
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawLine(r.topRight(), r.bottomRight());
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.fillRect(r.adjusted(1, 1, -1, -1), Qt::white);
+        p.setPen(QPen(QColor(0x87, 0xCE, 0xEB), 13.0));
+        p.setBrush(QColor(0, 255, 0));
+        p.drawEllipse(QRect(20, 20, 230, 130));
+        p.setPen(QPen(Qt::black, 1.0));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRect(20, 20, 230, 130));
+    }
+};
+
+class Window : public QWidget
+{
+public:
+    Window()
+    {
+        setWindowTitle(QStringLiteral("GDI+ Ovalora"));
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        setBackgroundRole(QPalette::Button);
+        setAutoFillBackground(true);
+        QFont font(QStringLiteral("IPAPGothic"));
+        font.setPixelSize(12);
+        setFont(font);
+        resize(334, 262);
+        button.setGeometry(10, 4, 75, 25);
+        panel.setGeometry(5, 35, width() - 10, height() - 40);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *) override
+    {
+        panel.setGeometry(5, 35, width() - 10, height() - 40);
+    }
+
+private:
+    QPushButton button{QStringLiteral("Button1"), this};
+    ShapePanel panel{this};
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (!qEnvironmentVariableIsSet("OVALORA_BARE_NO_ICON")) {
+        QIcon icon;
+        for (int size : {256, 48, 32, 24, 16})
+            icon.addFile(QStringLiteral(":/MAINICON/ovalora-%1.png").arg(size));
+        QApplication::setWindowIcon(icon);
+    }
+    Window window;
+    window.show();
+    return app.exec();
+}

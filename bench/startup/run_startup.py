@@ -1,0 +1,159 @@
+#!/usr/bin/env python3
+"""Start-up, memory and resizing of the program beside the same window
+written straight on Qt (bench/startup/bare.cpp), under Xvfb with openbox.
+
+    bench/startup/run_startup.py [BUILD_DIR] [--runs 15] [--storm 300]
+
+First frame: both programs run with the same preloaded probe
+(bench_firstframe), which, after the first paint has been flushed and a
+round trip to the X server has come back, writes the CLOCK_MONOTONIC time
+and VmHWM and ends the process. The time counts from just before fork and
+exec. Runs of the two programs alternate, so a change in the machine's load
+falls on both; the medians are compared.
+
+Resize storm: each program, started without the probe, is resized to
+--storm sizes in a row by one xdotool (each resize waited for), and the CPU
+time that costs it (utime + stime from /proc/<pid>/stat) is compared. Then
+the window is given a known size and the panel's margins are checked on a
+screenshot.
+"""
+
+import argparse
+import os
+import statistics
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "e2e"))
+from xsession import XSession, wait_until  # noqa: E402
+
+
+def machine():
+    model = "?"
+    with open("/proc/cpuinfo") as f:
+        for line in f:
+            if line.startswith("model name"):
+                model = line.split(":", 1)[1].strip()
+                break
+    return "%d CPUs, %s" % (os.cpu_count(), model)
+
+
+def first_frame(x, program, probe, out, env=None):
+    if os.path.exists(out):
+        os.remove(out)
+    env = dict(env or {}, LD_PRELOAD=probe, OVALORA_FIRST_FRAME=out)
+    start = time.monotonic_ns()
+    app = x.start(program=program, env=env)
+    code = app.wait(timeout=30)
+    x.apps.remove(app)
+    with open(out) as f:
+        stamp, hwm = (int(v) for v in f.read().split())
+    if code != 0:
+        raise RuntimeError("%s ended with %d" % (program, code))
+    return (stamp - start) / 1e6, hwm
+
+
+def cpu_ticks(pid):
+    with open("/proc/%d/stat" % pid) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])  # utime, stime
+
+
+def storm_sizes(count):
+    sizes = []
+    for i in range(count):
+        w = 120 + (i * 137) % 700
+        h = 70 + (i * 89) % 520
+        if sizes and sizes[-1] == (w, h):
+            w += 1
+        sizes.append((w, h))
+    return sizes
+
+
+def margins_ok(app):
+    image = app.client_image()
+    w, h = image.width, image.height
+    face = image.pixel(2, h // 2)
+    checks = {
+        "left of the panel": image.pixel(4, h // 2) == face and image.pixel(5, h // 2) != face,
+        "right of the panel": image.pixel(w - 5, h // 2) == face and
+        image.pixel(w - 6, h // 2) != face,
+        "above the panel": image.pixel(w // 2, 34) == face and image.pixel(w // 2, 35) != face,
+        "below the panel": image.pixel(w // 2, h - 5) == face and
+        image.pixel(w // 2, h - 6) != face,
+    }
+    return [name for name, ok in checks.items() if not ok]
+
+
+def storm(x, program, sizes, final=(503, 397)):
+    app = x.start(program=program, search=None)
+    window = app.wait_mapped()
+    before = cpu_ticks(app.process.pid)
+    cmd = ["xdotool"]
+    for w, h in sizes:
+        cmd += ["windowsize", "--sync", window, str(w), str(h)]
+    began = time.monotonic()
+    x.run(cmd)
+    x.settle(0.5)
+    wall = time.monotonic() - began
+    after = cpu_ticks(app.process.pid)
+    x.run(["xdotool", "windowsize", "--sync", window, str(final[0]), str(final[1])])
+    x.settle(0.5)
+    wrong = margins_ok(app)
+    size = app.geometry()[2:]
+    app.close()
+    app.wait()
+    x.apps.remove(app)
+    return (after - before) * 1000.0 / os.sysconf("SC_CLK_TCK"), wall, wrong, size
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("build", nargs="?", default=os.path.join(HERE, "..", "..", "build"))
+    parser.add_argument("--runs", type=int, default=15)
+    parser.add_argument("--storm", type=int, default=300)
+    args = parser.parse_args()
+    ours = os.path.abspath(os.path.join(args.build, "app", "ovalora"))
+    bare = os.path.abspath(os.path.join(args.build, "bench", "startup", "bench_bare"))
+    probe = os.path.abspath(os.path.join(args.build, "bench", "startup",
+                                         "libbench_firstframe.so"))
+    os.environ["OVALORA_BINARY"] = ours
+    print("machine:", machine())
+
+    with XSession() as x:
+        out = os.path.join(x.workdir, "first-frame")
+        # The bare program once more without the icon, to show its share.
+        programs = {"ours": (ours, None), "bare": (bare, None),
+                    "bare without icon": (bare, {"OVALORA_BARE_NO_ICON": "1"})}
+        results = {name: [] for name in programs}
+        for name, (path, env) in programs.items():  # unmeasured, for the page cache
+            first_frame(x, path, probe, out, env)
+        for i in range(args.runs):
+            names = list(programs)
+            for name in names[i % len(names):] + names[:i % len(names)]:
+                path, env = programs[name]
+                results[name].append(first_frame(x, path, probe, out, env))
+        med = {}
+        for name, runs in results.items():
+            ms = statistics.median(r[0] for r in runs)
+            kib = statistics.median(r[1] for r in runs)
+            med[name] = (ms, kib)
+            print("%-17s first frame: median %.1f ms (min %.1f, max %.1f), peak RSS median %d KiB"
+                  % (name, ms, min(r[0] for r in runs), max(r[0] for r in runs), kib))
+        print("first-frame ratio ours/bare: %.3f" % (med["ours"][0] / med["bare"][0]))
+        print("peak RSS ratio ours/bare:    %.3f" % (med["ours"][1] / med["bare"][1]))
+
+        sizes = storm_sizes(args.storm)
+        cpu = {}
+        for name in ("ours", "bare"):
+            ms, wall, wrong, size = storm(x, programs[name][0], sizes)
+            cpu[name] = ms
+            print("%-4s storm of %d resizes: %.0f ms CPU in %.1f s; after it at %dx%d: %s"
+                  % (name, len(sizes), ms, wall, size[0], size[1],
+                     "panel margins exact" if not wrong else "WRONG " + ", ".join(wrong)))
+        print("storm CPU ratio ours/bare:   %.3f" % (cpu["ours"] / cpu["bare"]))
+
+
+if __name__ == "__main__":
+    main()

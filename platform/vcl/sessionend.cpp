@@ -1,0 +1,90 @@
+#include "sessionend.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QSocketNotifier>
+#include <QWidget>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// The end of the socket pair that the handler writes to; -1 while no
+// watcher lives.
+volatile sig_atomic_t signalSocket = -1;
+
+// Only what is async-signal-safe: one byte into the pair, errno untouched.
+// A full socket means a byte is already waiting, which is enough.
+void onSignal(int)
+{
+    const int savedErrno = errno;
+    const int fd = signalSocket;
+    if (fd >= 0) {
+        const char byte = 1;
+        [[maybe_unused]] const ssize_t written = send(fd, &byte, 1, MSG_DONTWAIT | MSG_NOSIGNAL);
+    }
+    errno = savedErrno;
+}
+
+} // namespace
+
+SessionEndWatcher::SessionEndWatcher(QWidget *mainWindow) : FMainWindow(mainWindow)
+{
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, FSockets) != 0) {
+        FSockets[0] = FSockets[1] = -1;
+        return; // the signals keep their default effect
+    }
+    FNotifier = new QSocketNotifier(FSockets[1], QSocketNotifier::Read, this);
+    connect(FNotifier, &QSocketNotifier::activated, this, [this] {
+        char drained[64];
+        while (read(FSockets[1], drained, sizeof drained) > 0) {
+        }
+        EndSession();
+    });
+    signalSocket = FSockets[0];
+
+    for (std::size_t i = 0; i < std::size(WatchedSignals); ++i) {
+        if (sigaction(WatchedSignals[i], nullptr, &FPrevious[i]) != 0 ||
+            FPrevious[i].sa_handler == SIG_IGN)
+            continue;
+        struct sigaction action = {};
+        action.sa_handler = onSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        FInstalled[i] = sigaction(WatchedSignals[i], &action, nullptr) == 0;
+    }
+}
+
+SessionEndWatcher::~SessionEndWatcher()
+{
+    for (std::size_t i = 0; i < std::size(WatchedSignals); ++i) {
+        if (FInstalled[i])
+            sigaction(WatchedSignals[i], &FPrevious[i], nullptr);
+    }
+    signalSocket = -1;
+    delete FNotifier;
+    for (int fd : FSockets) {
+        if (fd >= 0)
+            close(fd);
+    }
+}
+
+void SessionEndWatcher::EndSession()
+{
+    // The colour dialog or an error box runs a modal loop inside the main
+    // loop: reject them all first, so every exec returns and the main loop
+    // can end.
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (!window->isVisible() || !window->isModal() || window == FMainWindow)
+            continue;
+        if (auto *dialog = qobject_cast<QDialog *>(window))
+            dialog->reject();
+        else
+            window->close();
+    }
+    if (FMainWindow)
+        FMainWindow->close();
+}

@@ -1,0 +1,356 @@
+// Button1Click: the dialog preset to the current fill, the fill written only
+// on OK and always opaque, the custom colours kept between openings, and the
+// panel repainted whatever the outcome.
+
+#include "apptestmain.h"
+#include "colorconversion.h"
+#include "form1.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+TMyPanel *panelOf(TForm1 *form)
+{
+    for (TComponent *component : form->Components()) {
+        if (auto *panel = qobject_cast<TMyPanel *>(component))
+            return panel;
+    }
+    return nullptr;
+}
+
+template <typename T = QWidget> T *named(const QWidget *root, const QString &name)
+{
+    for (T *w : root->findChildren<T *>()) {
+        if (w->accessibleName() == name)
+            return w;
+    }
+    return nullptr;
+}
+
+QPushButton *button(const QWidget *root, const QString &text)
+{
+    for (QPushButton *b : root->findChildren<QPushButton *>()) {
+        if (b->text().remove(u'&') == text)
+            return b;
+    }
+    return nullptr;
+}
+
+// Runs action on the colour dialog once it is open and active. A dialog the
+// action leaves open is cancelled, so a failing test cannot hang in exec.
+void whenDialogOpens(std::function<void(ColorChoiceDialog *)> action)
+{
+    auto *timer = new QTimer;
+    const QDeadlineTimer deadline(10000);
+    QObject::connect(timer, &QTimer::timeout, [timer, deadline, action] {
+        auto *dialog = qobject_cast<ColorChoiceDialog *>(QApplication::activeModalWidget());
+        if (!(dialog && dialog->isActiveWindow()) && !deadline.hasExpired())
+            return;
+        timer->deleteLater();
+        timer->stop();
+        if (!dialog) {
+            QTest::qFail("the colour dialog did not open", __FILE__, __LINE__);
+            return;
+        }
+        action(dialog);
+        if (dialog->isVisible()) {
+            QTest::qFail("the test left the colour dialog open", __FILE__, __LINE__);
+            dialog->reject();
+        }
+    });
+    timer->start(5);
+}
+
+void pressButton1()
+{
+    QTest::mouseClick(Form1->Button1->Widget(), Qt::LeftButton);
+}
+
+void addCustom(ColorChoiceDialog *dialog, const QString &swatch)
+{
+    if (auto *define = button(dialog, "Define Custom Colors >>"); define->isEnabled())
+        QTest::mouseClick(define, Qt::LeftButton);
+    QTest::mouseClick(named<QAbstractButton>(dialog, swatch), Qt::LeftButton);
+    QTest::mouseClick(button(dialog, "Add to Custom Colors"), Qt::LeftButton);
+}
+
+// A dialog that shows nothing: it gives back a set colour and outcome, and
+// keeps the colour it was preset with.
+class FakeColorDialog : public TColorDialog
+{
+public:
+    using TColorDialog::TColorDialog;
+    bool ok = false;
+    TColor returned = 0;
+    TColor preset = -1;
+
+    bool Execute() override
+    {
+        preset = Color();
+        if (ok)
+            SetColor(returned);
+        return ok;
+    }
+};
+
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+class tst_Button1Click : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void firstPressPresetsGreenWithAllSlotsUnset();
+    void okStoresTheChosenColour_data();
+    void okStoresTheChosenColour();
+    void topByteNeverReachesTheFill_data();
+    void topByteNeverReachesTheFill();
+    void panelIsRepaintedWhateverTheOutcome_data();
+    void panelIsRepaintedWhateverTheOutcome();
+    void cancelKeepsFillAndCustomColors_data();
+    void cancelKeepsFillAndCustomColors();
+    void everyOpeningPresetsTheCurrentFill();
+    void confirmedCustomColorsComeBack();
+
+private:
+    TMyPanel *panel = nullptr;
+};
+
+void tst_Button1Click::init()
+{
+    Application->CreateForm<TForm1>(Form1);
+    panel = panelOf(Form1);
+    QVERIFY(panel);
+    Form1->Show();
+    QVERIFY(QTest::qWaitForWindowActive(Form1->Widget()));
+}
+
+void tst_Button1Click::cleanup()
+{
+    delete Form1;
+    Form1 = nullptr;
+    panel = nullptr;
+}
+
+void tst_Button1Click::firstPressPresetsGreenWithAllSlotsUnset()
+{
+    QColor preset;
+    CustomColorSlots slotsShown{};
+    QWidget *owner = nullptr;
+    bool modal = false;
+    whenDialogOpens([&](ColorChoiceDialog *dialog) {
+        preset = dialog->color();
+        slotsShown = dialog->customColors();
+        owner = dialog->parentWidget();
+        modal = dialog->isModal() && dialog->windowModality() != Qt::NonModal;
+        dialog->reject();
+    });
+    pressButton1();
+    QCOMPARE(preset, QColor(0, 255, 0));
+    QCOMPARE(Form1->ColorDialog1->Color(), TColor(0x0000FF00));
+    CustomColorSlots unset;
+    unset.fill(UnsetCustomColor);
+    QCOMPARE(slotsShown, unset);
+    QCOMPARE(owner, Form1->Widget());
+    QVERIFY(modal);
+}
+
+void tst_Button1Click::okStoresTheChosenColour_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<ARGB>("expected");
+    QTest::newRow("pure red") << "Red" << ARGB(0xFFFF0000);
+    QTest::newRow("unchanged") << "" << ARGB(0xFF00FF00);
+    QTest::newRow("typed in the second form") << "#123456" << ARGB(0xFF123456);
+}
+
+void tst_Button1Click::okStoresTheChosenColour()
+{
+    QFETCH(QString, choice);
+    QFETCH(ARGB, expected);
+    whenDialogOpens([choice](ColorChoiceDialog *dialog) {
+        if (choice.startsWith(u'#')) {
+            QTest::mouseClick(button(dialog, "Define Custom Colors >>"), Qt::LeftButton);
+            auto *hex = named<QLineEdit>(dialog, "Hex color");
+            hex->selectAll();
+            QTest::keyClicks(hex, choice);
+        } else if (!choice.isEmpty()) {
+            QTest::mouseClick(named<QAbstractButton>(dialog, choice), Qt::LeftButton);
+        }
+        QTest::mouseClick(button(dialog, "OK"), Qt::LeftButton);
+    });
+    pressButton1();
+    QCOMPARE(panel->FBrushColor, expected);
+}
+
+void tst_Button1Click::topByteNeverReachesTheFill_data()
+{
+    QTest::addColumn<ARGB>("fill");
+    QTest::addColumn<std::uint32_t>("returned");
+    QTest::addColumn<TColor>("expectedPreset");
+    QTest::addColumn<ARGB>("expectedFill");
+    QTest::newRow("clean") << ARGB(0xFF00FF00) << 0x000000FFu << TColor(0x0000FF00)
+                           << ARGB(0xFFFF0000);
+    QTest::newRow("top byte 01") << ARGB(0xFF00FF00) << 0x010000FFu << TColor(0x0000FF00)
+                                 << ARGB(0xFFFF0000);
+    QTest::newRow("top byte 80, negative")
+        << ARGB(0xFF00FF00) << 0x800000FFu << TColor(0x0000FF00) << ARGB(0xFFFF0000);
+    QTest::newRow("top byte FF") << ARGB(0xFF00FF00) << 0xFF563412u << TColor(0x0000FF00)
+                                 << ARGB(0xFF123456);
+    QTest::newRow("a fill with alpha presets without it")
+        << ARGB(0x40123456) << 0x00563412u << TColor(0x00563412) << ARGB(0xFF123456);
+}
+
+void tst_Button1Click::topByteNeverReachesTheFill()
+{
+    QFETCH(ARGB, fill);
+    QFETCH(std::uint32_t, returned);
+    QFETCH(TColor, expectedPreset);
+    QFETCH(ARGB, expectedFill);
+    FakeColorDialog fake(nullptr);
+    fake.ok = true;
+    fake.returned = static_cast<TColor>(returned);
+    Form1->ColorDialog1 = &fake;
+    panel->FBrushColor = fill;
+    Form1->Button1Click(nullptr);
+    QCOMPARE(fake.preset, expectedPreset);
+    QCOMPARE(panel->FBrushColor, expectedFill);
+}
+
+void tst_Button1Click::panelIsRepaintedWhateverTheOutcome_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<ARGB>("fillAfter");
+    QTest::newRow("OK with a new colour") << true << ARGB(0xFFFF0000);
+    QTest::newRow("OK with the same colour") << true << ARGB(0xFF00FF00);
+    QTest::newRow("Cancel") << false << ARGB(0xFF00FF00);
+}
+
+void tst_Button1Click::panelIsRepaintedWhateverTheOutcome()
+{
+    QFETCH(bool, ok);
+    QFETCH(ARGB, fillAfter);
+    // The stand-in shows no window, so nothing but the handler can ask for
+    // a repaint.
+    FakeColorDialog fake(nullptr);
+    fake.ok = ok;
+    fake.returned = ArgbToTColor(fillAfter);
+    Form1->ColorDialog1 = &fake;
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    panel->Widget()->installEventFilter(&counter);
+    QTest::qWait(50);
+    QCOMPARE(counter.paints, 0);
+    Form1->Button1Click(nullptr);
+    QCOMPARE(counter.paints, 0); // nothing drawn inside the handler
+    QTRY_COMPARE(counter.paints, 1);
+    QCOMPARE(panel->FBrushColor, fillAfter);
+    // What the paint drew: the ellipse's centre in the fill.
+    const QImage image = panel->Widget()->grab().toImage();
+    QCOMPARE(image.pixel(135, 85), QColor::fromRgba(fillAfter).rgba());
+}
+
+void tst_Button1Click::cancelKeepsFillAndCustomColors_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel") << "cancel";
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("window closed") << "close";
+}
+
+void tst_Button1Click::cancelKeepsFillAndCustomColors()
+{
+    QFETCH(QString, how);
+    whenDialogOpens([](ColorChoiceDialog *dialog) {
+        addCustom(dialog, "Red");
+        QTest::mouseClick(named<QAbstractButton>(dialog, "Yellow"), Qt::LeftButton);
+        QTest::mouseClick(button(dialog, "OK"), Qt::LeftButton);
+    });
+    pressButton1();
+    const ARGB fill = panel->FBrushColor;
+    const QStringList custom = Form1->ColorDialog1->CustomColors();
+    QCOMPARE(fill, ARGB(0xFFFFFF00));
+
+    whenDialogOpens([how](ColorChoiceDialog *dialog) {
+        addCustom(dialog, "Blue");
+        if (how == "cancel")
+            QTest::mouseClick(button(dialog, "Cancel"), Qt::LeftButton);
+        else if (how == "escape")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        else
+            dialog->close();
+    });
+    pressButton1();
+    QCOMPARE(panel->FBrushColor, fill);
+    QCOMPARE(Form1->ColorDialog1->CustomColors(), custom);
+}
+
+void tst_Button1Click::everyOpeningPresetsTheCurrentFill()
+{
+    const auto presetOfNextOpening = [](const QString &pick, bool ok) {
+        QColor preset;
+        whenDialogOpens([&preset, pick, ok](ColorChoiceDialog *dialog) {
+            preset = dialog->color();
+            QTest::mouseClick(named<QAbstractButton>(dialog, pick), Qt::LeftButton);
+            QTest::mouseClick(button(dialog, ok ? "OK" : "Cancel"), Qt::LeftButton);
+        });
+        pressButton1();
+        return preset;
+    };
+    QCOMPARE(presetOfNextOpening("Blue", false), QColor(0, 255, 0));
+    QCOMPARE(presetOfNextOpening("Red", true), QColor(0, 255, 0)); // not the cancelled blue
+    QCOMPARE(presetOfNextOpening("Cyan", false), QColor(255, 0, 0));
+    // Written behind the dialog's back: the fill is what counts.
+    panel->FBrushColor = 0xFF123456;
+    QCOMPARE(presetOfNextOpening("Cyan", false), QColor(0x12, 0x34, 0x56));
+}
+
+void tst_Button1Click::confirmedCustomColorsComeBack()
+{
+    const auto slotsOfNextOpening = [](const QString &add, bool ok) {
+        CustomColorSlots shown{};
+        whenDialogOpens([&shown, add, ok](ColorChoiceDialog *dialog) {
+            shown = dialog->customColors();
+            addCustom(dialog, add);
+            QTest::mouseClick(button(dialog, ok ? "OK" : "Cancel"), Qt::LeftButton);
+        });
+        pressButton1();
+        return shown;
+    };
+    slotsOfNextOpening("Red", true);
+    CustomColorSlots second = slotsOfNextOpening("Cyan", false);
+    QCOMPARE(second[0], 0x0000FFu);
+    QCOMPARE(second[1], UnsetCustomColor);
+    CustomColorSlots third = slotsOfNextOpening("Blue", true);
+    QCOMPARE(third[0], 0x0000FFu);
+    QCOMPARE(third[1], UnsetCustomColor); // the cancelled cyan is forgotten
+    CustomColorSlots fourth = slotsOfNextOpening("Red", false);
+    QCOMPARE(fourth[1], 0xFF0000u);
+}
+
+OVALORA_APP_TEST_MAIN(tst_Button1Click)
+#include "tst_button1click.moc"

@@ -1,0 +1,73 @@
+"""The end of a desktop session and Ctrl+C: SIGTERM, SIGHUP and SIGINT close
+the main window as its close button would, also while the colour dialog is
+open, and the program ends with exit code 0 within a second. A signal that
+was ignored when the program started stays ignored."""
+
+import signal
+import sys
+import time
+import unittest
+
+from xsession import XSession, wait_until
+
+# Starts the program with the three signals at their default, whatever the
+# test runner left them at (a background job runs with SIGINT ignored).
+DEFAULT_SIGNALS = [sys.executable, "-c",
+                   "import os, signal, sys\n"
+                   "for s in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT, signal.SIGPIPE):\n"
+                   "    signal.signal(s, signal.SIG_DFL)\n"
+                   "os.execv(sys.argv[1], sys.argv[1:])\n"]
+
+# What a session end may take, from the signal to the exit.
+DEADLINE = 1.0
+
+BUTTON1_CENTRE = (47, 16)
+
+
+class SignalTest(unittest.TestCase):
+    def setUp(self):
+        self.x = XSession(self).__enter__()
+        self.addCleanup(self.x.__exit__, None, None, None)
+
+    def open_dialog(self, app):
+        """Presses Button1; returns False if no dialog window came."""
+        self.x.run(["xdotool", "mousemove", "--window", app.window, str(BUTTON1_CENTRE[0]),
+                    str(BUTTON1_CENTRE[1]), "click", "1"])
+        try:
+            wait_until(lambda: len(app.windows()) >= 2, timeout=5, what="the colour dialog")
+        except TimeoutError:
+            return False
+        self.x.settle(0.2)
+        return True
+
+    def test_signal_ends_program_with_exit_code_0(self):
+        for name, number in [("SIGTERM", signal.SIGTERM), ("SIGHUP", signal.SIGHUP),
+                             ("SIGINT", signal.SIGINT)]:
+            for dialog_open in (False, True):
+                with self.subTest(signal=name, dialog_open=dialog_open):
+                    app = self.x.start(wrapper=DEFAULT_SIGNALS)
+                    app.wait_mapped()
+                    if dialog_open and not self.open_dialog(app):
+                        app.process.terminate()
+                        app.wait()
+                        self.skipTest("the colour dialog does not open yet")
+                    sent = time.monotonic()
+                    app.process.send_signal(number)
+                    code = app.wait(timeout=10)
+                    took = time.monotonic() - sent
+                    self.assertEqual(code, 0, app.output())
+                    self.assertLess(took, DEADLINE)
+
+    def test_sighup_ignored_at_start_stays_ignored(self):
+        app = self.x.start(wrapper=["nohup"])
+        app.wait_mapped()
+        app.process.send_signal(signal.SIGHUP)
+        time.sleep(0.5)
+        self.assertTrue(app.alive(), "SIGHUP under nohup ended the program")
+        self.assertEqual(len(app.windows()), 1)
+        app.process.send_signal(signal.SIGTERM)
+        self.assertEqual(app.wait(timeout=10), 0, app.output())
+
+
+if __name__ == "__main__":
+    unittest.main()

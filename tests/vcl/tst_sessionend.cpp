@@ -1,0 +1,197 @@
+// SIGTERM, SIGHUP and SIGINT close the main window as its close button
+// would, also from inside a modal loop, and the message loop ends; a signal
+// that was ignored at start stays ignored.
+
+#include "form1.h"
+#include "forms.h"
+#include "gdipobj.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <csignal>
+#include <stdexcept>
+
+namespace {
+
+enum class Open
+{
+    Nothing,
+    ColorDialog,
+    ErrorBox
+};
+
+// Counts the close requests that reach a window, and whether a modal
+// window was still up at any of them.
+class CloseCounter : public QObject
+{
+public:
+    int closes = 0;
+    bool modalStillOpen = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close) {
+            ++closes;
+            const QWidget *modal = QApplication::activeModalWidget();
+            modalStillOpen = modalStillOpen || (modal && modal->isVisible());
+        }
+        return false;
+    }
+};
+
+sighandler_t disposition(int signal)
+{
+    struct sigaction current = {};
+    sigaction(signal, nullptr, &current);
+    return current.sa_handler;
+}
+
+// Calls then() once a modal window is up, or gives up after a while.
+void whenModalOpens(std::function<void(bool opened)> then, int triesLeft = 400)
+{
+    QTimer::singleShot(5, qApp, [=] {
+        if (QApplication::activeModalWidget())
+            then(true);
+        else if (triesLeft == 0)
+            then(false);
+        else
+            whenModalOpens(then, triesLeft - 1);
+    });
+}
+
+} // namespace
+
+class tst_SessionEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void signalClosesMainWindow_data();
+    void signalClosesMainWindow();
+    void ignoredSignalStaysIgnored_data();
+    void ignoredSignalStaysIgnored();
+};
+
+void tst_SessionEnd::init()
+{
+    // The test runner may have been started with some of them ignored.
+    for (int signal : {SIGTERM, SIGHUP, SIGINT})
+        std::signal(signal, SIG_DFL);
+}
+
+void tst_SessionEnd::signalClosesMainWindow_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<Open>("open");
+
+    const struct
+    {
+        const char *name;
+        int signal;
+    } signals_[] = {{"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGINT", SIGINT}};
+    for (const auto &s : signals_) {
+        QTest::addRow("%s, idle", s.name) << s.signal << Open::Nothing;
+        QTest::addRow("%s, colour dialog open", s.name) << s.signal << Open::ColorDialog;
+        QTest::addRow("%s, error box open", s.name) << s.signal << Open::ErrorBox;
+    }
+}
+
+void tst_SessionEnd::signalClosesMainWindow()
+{
+    QFETCH(int, signal);
+    QFETCH(Open, open);
+
+    ApplicationScope framework("tst_sessionend", QStringLiteral("org.ovalora.Test"),
+                               QStringLiteral("Ovalora"));
+    GdiplusScope gdiplus;
+    Application->CreateForm<TForm1>(Form1);
+    CloseCounter counter;
+    Form1->Widget()->installEventFilter(&counter);
+
+    QElapsedTimer sinceSignal;
+    bool modalOpened = true;
+    const auto raiseSignal = [&](bool opened) {
+        modalOpened = opened;
+        sinceSignal.start();
+        raise(signal);
+    };
+    QTimer::singleShot(0, Form1, [&] {
+        switch (open) {
+        case Open::Nothing:
+            raiseSignal(true);
+            break;
+        case Open::ColorDialog:
+            whenModalOpens(raiseSignal);
+            qobject_cast<QPushButton *>(Form1->Button1->Widget())->click();
+            break;
+        case Open::ErrorBox:
+            whenModalOpens(raiseSignal);
+            try {
+                throw std::runtime_error("Something failed");
+            } catch (...) {
+                Application->HandleException(Form1);
+            }
+            break;
+        }
+    });
+    // Should the signal go astray, the test ends instead of hanging.
+    QTimer::singleShot(10000, Form1, [] { Form1->Close(); });
+
+    Application->Run();
+
+    if (!modalOpened) {
+        // Execute came back without showing anything.
+        QSKIP("the colour dialog did not open");
+    }
+    QVERIFY(sinceSignal.isValid());
+    QCOMPARE_LT(sinceSignal.elapsed(), 1000);
+    QCOMPARE(counter.closes, 1);
+    QVERIFY(!counter.modalStillOpen);
+    // Back to what it was before Run.
+    QVERIFY(disposition(signal) == SIG_DFL);
+}
+
+void tst_SessionEnd::ignoredSignalStaysIgnored_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGHUP under nohup") << SIGHUP;
+    QTest::newRow("SIGINT of a background job") << SIGINT;
+}
+
+void tst_SessionEnd::ignoredSignalStaysIgnored()
+{
+    QFETCH(int, signal);
+
+    ApplicationScope framework("tst_sessionend", QStringLiteral("org.ovalora.Test"),
+                               QStringLiteral("Ovalora"));
+    GdiplusScope gdiplus;
+    Application->CreateForm<TForm1>(Form1);
+    CloseCounter counter;
+    Form1->Widget()->installEventFilter(&counter);
+    std::signal(signal, SIG_IGN);
+
+    bool visibleAfterSignal = false;
+    QTimer::singleShot(0, Form1, [&] { raise(signal); });
+    QTimer::singleShot(300, Form1, [&] {
+        visibleAfterSignal = Form1->Widget()->isVisible();
+        // The others still end the session.
+        raise(SIGTERM);
+    });
+    QTimer::singleShot(10000, Form1, [] { Form1->Close(); });
+
+    Application->Run();
+
+    QVERIFY(visibleAfterSignal);
+    QCOMPARE(counter.closes, 1);
+    QVERIFY(disposition(signal) == SIG_IGN);
+    QVERIFY(disposition(SIGTERM) == SIG_DFL);
+}
+
+QTEST_APPLESS_MAIN(tst_SessionEnd)
+#include "tst_sessionend.moc"
