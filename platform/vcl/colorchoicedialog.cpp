@@ -1,8 +1,11 @@
 #include "colorchoicedialog.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QHash>
+#include <QIcon>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -119,6 +122,38 @@ QColor fieldColor(double hue, double sat)
     return QColor::fromHslF(float(std::clamp(hue / 360.0, 0.0, 1.0 - 1e-6)),
                             float(std::clamp(sat, 0.0, 1.0)), 0.5f)
         .toRgb();
+}
+
+// The style makes a new icon for every standard button, and each icon
+// leaves its pixmaps in Qt's pixmap cache under keys of its own: without
+// sharing one icon per kind, every opening would add to that cache.
+QHash<int, QIcon> &sharedButtonIcons()
+{
+    static QHash<int, QIcon> icons;
+    return icons;
+}
+
+void clearSharedButtonIcons()
+{
+    sharedButtonIcons().clear();
+}
+
+void shareButtonIcons(QDialogButtonBox *buttons)
+{
+    QHash<int, QIcon> &icons = sharedButtonIcons();
+    // Gone with the application, before the pixmaps they hold would outlive it.
+    if (icons.isEmpty())
+        qAddPostRoutine(clearSharedButtonIcons);
+    for (QAbstractButton *button : buttons->buttons()) {
+        if (button->icon().isNull())
+            continue;
+        const int kind = buttons->standardButton(button);
+        const auto shared = icons.constFind(kind);
+        if (shared == icons.cend())
+            icons.insert(kind, button->icon());
+        else
+            button->setIcon(*shared);
+    }
 }
 
 } // namespace
@@ -563,7 +598,13 @@ ColorChoiceDialog::ColorChoiceDialog(QWidget *owner, const QColor &initial,
     (m_customGrid->selected() >= 0 ? m_customGrid : m_basicGrid)->setFocus();
 }
 
-ColorChoiceDialog::~ColorChoiceDialog() = default;
+ColorChoiceDialog::~ColorChoiceDialog()
+{
+    // QDialog hides itself when destroyed, and the hex field then loses the
+    // focus and reports its edit: to a dialog that is no more, unless the
+    // field is silenced first.
+    disconnect(m_hexEdit, nullptr, this, nullptr);
+}
 
 void ColorChoiceDialog::buildUi(bool fullOpen, bool preventFullOpen)
 {
@@ -591,6 +632,7 @@ void ColorChoiceDialog::buildUi(bool fullOpen, bool preventFullOpen)
     m_okButton = buttons->button(QDialogButtonBox::Ok);
     m_cancelButton = buttons->button(QDialogButtonBox::Cancel);
     m_okButton->setDefault(true);
+    shareButtonIcons(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -73,7 +73,11 @@ class NoWriteTest(unittest.TestCase):
     def test_whole_session_writes_no_file(self):
         with XSession(self) as x:
             log = os.path.join(x.workdir, "strace.log")
+            # LeakSanitizer cannot run under ptrace; the sanitizer build's leak
+            # check is the other tests' business.
             app = x.start(wrapper=["strace", "-f", "-qq", "-e", "trace=" + TRACED, "-o", log],
+                          env={"ASAN_OPTIONS": os.environ.get("ASAN_OPTIONS", "") +
+                               ":detect_leaks=0"},
                           search=["--name", "^GDI\\+ Ovalora$"])
             window = app.wait_mapped()
             press = ["xdotool", "mousemove", "--window", window, str(BUTTON1_CENTRE[0]),
