@@ -241,6 +241,9 @@ TApplication::TApplication(const char *programName, const QString &appId, const 
     FQApplication = std::make_unique<GuardedApplication>(argc, argv);
     // The main form ends the program when it closes, whatever else is open.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    // The main form's placement needs the window frame: its question to the
+    // window manager travels while the rest starts.
+    PrefetchFrameExtents();
     QApplication::setWindowIcon(mainIcon());
 }
 

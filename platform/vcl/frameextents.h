@@ -9,3 +9,8 @@
 // device-independent pixels of the primary screen. fixedSize asks for a
 // window that cannot be resized, which may get a thinner frame.
 QMargins ExpectedFrameExtents(bool fixedSize = false);
+
+// Asks the window manager now for the frame of a resizable window, so the
+// answer is there by the time a window is placed: the start-up does not
+// wait for it.
+void PrefetchFrameExtents();

@@ -1,7 +1,9 @@
 #include "graphics.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 
 namespace {
 
@@ -10,15 +12,39 @@ namespace {
 void substituteWindowsFamilies()
 {
     static const bool installed = [] {
-        const QStringList gothic{QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
-                                 QStringLiteral("VL PGothic"), QStringLiteral("Noto Sans CJK JP"),
-                                 QStringLiteral("Source Han Sans JP"),
-                                 QStringLiteral("Droid Sans Japanese")};
+        const QStringList gothic{
+            QStringLiteral("IPAPGothic"),         QStringLiteral("IPA Pゴシック"),
+            QStringLiteral("VL PGothic"),         QStringLiteral("Noto Sans CJK JP"),
+            QStringLiteral("Source Han Sans JP"), QStringLiteral("Droid Sans Japanese")};
         QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), gothic);
         QFont::insertSubstitutions(QStringLiteral("MS PGothic"), gothic);
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+// The family that draws: the one named if it is installed, else its first
+// installed substitute. Naming that one outright spares the font database
+// a search, at every start, for a family that is not there.
+QString installedFamily(const QString &family)
+{
+    substituteWindowsFamilies();
+    static QHash<QString, QString> resolved;
+    const auto known = resolved.constFind(family);
+    if (known != resolved.cend())
+        return *known;
+    QString result = family;
+    const QStringList installed = QFontDatabase::families();
+    if (!installed.contains(family, Qt::CaseInsensitive)) {
+        for (const QString &substitute : QFont::substitutes(family)) {
+            if (installed.contains(substitute, Qt::CaseInsensitive)) {
+                result = substitute;
+                break;
+            }
+        }
+    }
+    resolved.insert(family, result);
+    return result;
 }
 
 } // namespace
@@ -43,7 +69,8 @@ QColor ColorToQColor(TColor color)
 {
     if (color < 0) {
         const QPalette::ColorRole role = SystemColorRole(color);
-        return role == QPalette::NoRole ? QColor(Qt::black) : QGuiApplication::palette().color(role);
+        return role == QPalette::NoRole ? QColor(Qt::black)
+                                        : QGuiApplication::palette().color(role);
     }
     const auto c = static_cast<std::uint32_t>(color);
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
@@ -57,7 +84,8 @@ TColor ColorToRGB(TColor color)
     return static_cast<TColor>(c.red() | (c.green() << 8) | (c.blue() << 16));
 }
 
-TFont::TFont(QObject *parent) : QObject(parent) {}
+TFont::TFont(QObject *parent) : QObject(parent)
+{}
 
 void TFont::SetCharset(int charset)
 {
@@ -91,8 +119,7 @@ void TFont::SetStyle(TFontStyles style)
 
 QFont TFont::ToQFont() const
 {
-    substituteWindowsFamilies();
-    QFont font(FName);
+    QFont font(installedFamily(FName));
     font.setBold(FStyle.testFlag(fsBold));
     font.setItalic(FStyle.testFlag(fsItalic));
     font.setUnderline(FStyle.testFlag(fsUnderline));
