@@ -185,8 +185,7 @@ GpStatus GdipDeleteBrush(GpBrush *brush)
     return up ? Ok : GdiplusNotInitialized;
 }
 
-GpStatus GdipFillEllipseI(GpGraphics *graphics, GpBrush *brush, INT x, INT y, INT width,
-                          INT height)
+GpStatus GdipFillEllipseI(GpGraphics *graphics, GpBrush *brush, INT x, INT y, INT width, INT height)
 {
     if (!graphics || !brush)
         return InvalidParameter;
@@ -212,8 +211,7 @@ GpStatus GdipDrawEllipseI(GpGraphics *graphics, GpPen *pen, INT x, INT y, INT wi
     return Ok;
 }
 
-GpStatus GdipDrawRectangleI(GpGraphics *graphics, GpPen *pen, INT x, INT y, INT width,
-                            INT height)
+GpStatus GdipDrawRectangleI(GpGraphics *graphics, GpPen *pen, INT x, INT y, INT width, INT height)
 {
     if (!graphics || !pen)
         return InvalidParameter;

@@ -18,7 +18,8 @@ using ULONG_PTR = std::uintptr_t;
 
 // Status values keep the numbers of the original interface, so a status
 // means the same wherever it is logged or compared.
-enum GpStatus : int {
+enum GpStatus : int
+{
     Ok = 0,
     GenericError = 1,
     InvalidParameter = 2,
@@ -28,7 +29,8 @@ enum GpStatus : int {
 };
 using TStatus = GpStatus;
 
-enum GpUnit : int {
+enum GpUnit : int
+{
     UnitWorld = 0,
     UnitDisplay = 1,
     UnitPixel = 2,
@@ -91,8 +93,7 @@ GpStatus GdipDeleteBrush(GpBrush *brush);
 GpStatus GdipFillEllipseI(GpGraphics *graphics, GpBrush *brush, INT x, INT y, INT width,
                           INT height);
 GpStatus GdipDrawEllipseI(GpGraphics *graphics, GpPen *pen, INT x, INT y, INT width, INT height);
-GpStatus GdipDrawRectangleI(GpGraphics *graphics, GpPen *pen, INT x, INT y, INT width,
-                            INT height);
+GpStatus GdipDrawRectangleI(GpGraphics *graphics, GpPen *pen, INT x, INT y, INT width, INT height);
 
 // Bookkeeping that makes misuse visible to tests: objects created and not yet
 // deleted, and calls refused because the library was not running.

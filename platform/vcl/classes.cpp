@@ -1,13 +1,15 @@
 #include "classes.h"
 
-Exception::Exception(const QString &message) : std::runtime_error(message.toStdString()) {}
+Exception::Exception(const QString &message) : std::runtime_error(message.toStdString())
+{}
 
 QString Exception::Message() const
 {
     return QString::fromStdString(what());
 }
 
-TComponent::TComponent(TComponent *AOwner) : QObject(AOwner) {}
+TComponent::TComponent(TComponent *AOwner) : QObject(AOwner)
+{}
 
 TComponent::~TComponent()
 {

@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QPainter>
 #include <QWidget>
-
 #include <algorithm>
 
 // The widget of a control that paints itself.
@@ -230,8 +229,7 @@ void TWinControl::ApplyTabOrder()
 
 TCustomControl::TCustomControl(TComponent *AOwner)
     : TWinControl(AOwner, new CustomControlWidget(this))
-{
-}
+{}
 
 void TCustomControl::PaintWindow(QPainter &painter)
 {

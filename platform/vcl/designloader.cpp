@@ -12,7 +12,6 @@
 #include <QHash>
 #include <QMetaMethod>
 #include <QMetaProperty>
-
 #include <variant>
 
 namespace {
@@ -42,7 +41,8 @@ struct Object
 
 [[noreturn]] void fail(int line, const QString &what)
 {
-    throw EReadError(QStringLiteral("Error reading the stored design, line %1: %2").arg(line).arg(what));
+    throw EReadError(
+        QStringLiteral("Error reading the stored design, line %1: %2").arg(line).arg(what));
 }
 
 // Reads the notation into a tree of objects.
@@ -258,8 +258,8 @@ private:
         const bool control = qobject_cast<TControl *>(component);
         for (const Property &property : design.properties) {
             // A component without a window has a place only in the designer.
-            if (!control && (property.name == QLatin1String("Left") ||
-                             property.name == QLatin1String("Top")))
+            if (!control &&
+                (property.name == QLatin1String("Left") || property.name == QLatin1String("Top")))
                 continue;
             write(component, design.name, property);
         }
@@ -299,7 +299,8 @@ private:
         const QMetaProperty meta = find(target, owner, path.last(), property.line);
         const QVariant value = convert(meta, property);
         if (!meta.write(target, value))
-            fail(property.line, QStringLiteral("invalid value for %1.%2").arg(owner, property.name));
+            fail(property.line,
+                 QStringLiteral("invalid value for %1.%2").arg(owner, property.name));
     }
 
     QVariant read(QObject *target, const QString &owner, const QString &name, int line)
@@ -326,7 +327,8 @@ private:
             if (!meta.isFlagType())
                 fail(line, QStringLiteral("%1 is not a set").arg(property.name));
             bool ok = set->isEmpty();
-            const int bits = ok ? 0 : meta.enumerator().keysToValue(set->join(u'|').toLatin1(), &ok);
+            const int bits =
+                ok ? 0 : meta.enumerator().keysToValue(set->join(u'|').toLatin1(), &ok);
             if (!ok)
                 fail(line, QStringLiteral("bad value in set %1").arg(property.name));
             return QVariant(meta.metaType(), &bits);

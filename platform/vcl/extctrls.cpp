@@ -74,4 +74,5 @@ void TCustomPanel::Paint()
         painter.fillRect(inside, ColorToQColor(Color()));
 }
 
-TPanel::TPanel(TComponent *AOwner) : TCustomPanel(AOwner) {}
+TPanel::TPanel(TComponent *AOwner) : TCustomPanel(AOwner)
+{}

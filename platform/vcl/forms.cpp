@@ -13,7 +13,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
-
 #include <cxxabi.h>
 #include <typeinfo>
 

@@ -5,7 +5,6 @@
 #include "controls.h"
 
 #include <QStringList>
-
 #include <memory>
 
 class QApplication;

@@ -2,12 +2,11 @@
 
 // Colours, fonts and the canvas of a paint.
 
+#include "vcltypes.h"
+
 #include <QFont>
 #include <QObject>
 #include <QPalette>
-
-#include "vcltypes.h"
-
 #include <cstdint>
 
 class QPainter;
@@ -43,7 +42,6 @@ QColor ColorToQColor(TColor color);
 using TFontCharset = std::uint8_t;
 constexpr TFontCharset DEFAULT_CHARSET = 1;
 constexpr TFontCharset SHIFTJIS_CHARSET = 128;
-
 
 class TFont : public QObject
 {

@@ -9,28 +9,60 @@
 namespace Vcl {
 Q_NAMESPACE
 
-enum TFontStyle { fsBold = 0x1, fsItalic = 0x2, fsUnderline = 0x4, fsStrikeOut = 0x8 };
+enum TFontStyle
+{
+    fsBold = 0x1,
+    fsItalic = 0x2,
+    fsUnderline = 0x4,
+    fsStrikeOut = 0x8
+};
 Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
 Q_FLAG_NS(TFontStyles)
 
-enum TAnchorKind { akLeft = 0x1, akTop = 0x2, akRight = 0x4, akBottom = 0x8 };
+enum TAnchorKind
+{
+    akLeft = 0x1,
+    akTop = 0x2,
+    akRight = 0x4,
+    akBottom = 0x8
+};
 Q_DECLARE_FLAGS(TAnchors, TAnchorKind)
 Q_FLAG_NS(TAnchors)
 
-enum TBevelCut { bvNone, bvLowered, bvRaised };
+enum TBevelCut
+{
+    bvNone,
+    bvLowered,
+    bvRaised
+};
 Q_ENUM_NS(TBevelCut)
 
-enum TBorderIcon { biSystemMenu = 0x1, biMinimize = 0x2, biMaximize = 0x4 };
+enum TBorderIcon
+{
+    biSystemMenu = 0x1,
+    biMinimize = 0x2,
+    biMaximize = 0x4
+};
 Q_DECLARE_FLAGS(TBorderIcons, TBorderIcon)
 Q_FLAG_NS(TBorderIcons)
 
-enum TFormBorderStyle { bsNone, bsSizeable };
+enum TFormBorderStyle
+{
+    bsNone,
+    bsSizeable
+};
 Q_ENUM_NS(TFormBorderStyle)
 
-enum TPosition { poDesigned, poScreenCenter, poMainFormCenter };
+enum TPosition
+{
+    poDesigned,
+    poScreenCenter,
+    poMainFormCenter
+};
 Q_ENUM_NS(TPosition)
 
-enum TColorDialogOption {
+enum TColorDialogOption
+{
     cdFullOpen = 0x1,
     cdPreventFullOpen = 0x2,
     cdShowHelp = 0x4,
