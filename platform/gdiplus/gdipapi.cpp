@@ -57,6 +57,28 @@ QRectF toRect(INT x, INT y, INT width, INT height)
     return QRectF(x, y, width, height);
 }
 
+enum class Shape
+{
+    Ellipse,
+    Rectangle
+};
+
+// One stroke or one fill of a shape, its handles already checked.
+GpStatus paint(GpGraphics *graphics, const QPen &pen, const QBrush &brush, Shape shape,
+               const QRectF &rect)
+{
+    if (!running())
+        return GdiplusNotInitialized;
+    QPainter &p = *graphics->painter;
+    p.setPen(pen);
+    p.setBrush(brush);
+    if (shape == Shape::Ellipse)
+        p.drawEllipse(rect);
+    else
+        p.drawRect(rect);
+    return Ok;
+}
+
 template <typename T> T *track(T *object)
 {
     ++state().liveObjects;
@@ -189,39 +211,21 @@ GpStatus GdipFillEllipseI(GpGraphics *graphics, GpBrush *brush, INT x, INT y, IN
 {
     if (!graphics || !brush)
         return InvalidParameter;
-    if (!running())
-        return GdiplusNotInitialized;
-    QPainter &p = *graphics->painter;
-    p.setPen(Qt::NoPen);
-    p.setBrush(brush->brush);
-    p.drawEllipse(toRect(x, y, width, height));
-    return Ok;
+    return paint(graphics, Qt::NoPen, brush->brush, Shape::Ellipse, toRect(x, y, width, height));
 }
 
 GpStatus GdipDrawEllipseI(GpGraphics *graphics, GpPen *pen, INT x, INT y, INT width, INT height)
 {
     if (!graphics || !pen)
         return InvalidParameter;
-    if (!running())
-        return GdiplusNotInitialized;
-    QPainter &p = *graphics->painter;
-    p.setPen(pen->pen);
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(toRect(x, y, width, height));
-    return Ok;
+    return paint(graphics, pen->pen, Qt::NoBrush, Shape::Ellipse, toRect(x, y, width, height));
 }
 
 GpStatus GdipDrawRectangleI(GpGraphics *graphics, GpPen *pen, INT x, INT y, INT width, INT height)
 {
     if (!graphics || !pen)
         return InvalidParameter;
-    if (!running())
-        return GdiplusNotInitialized;
-    QPainter &p = *graphics->painter;
-    p.setPen(pen->pen);
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(toRect(x, y, width, height));
-    return Ok;
+    return paint(graphics, pen->pen, Qt::NoBrush, Shape::Rectangle, toRect(x, y, width, height));
 }
 
 namespace GdiplusDiagnostics {

@@ -2,6 +2,7 @@
 // stay in step, the custom slots, its two forms and its keyboard paths.
 
 #include "colorchoicedialog.h"
+#include "dialogdriver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,31 +13,6 @@
 #include <memory>
 
 namespace {
-
-CustomColorSlots unsetSlots()
-{
-    CustomColorSlots slots_;
-    slots_.fill(UnsetCustomColor);
-    return slots_;
-}
-
-template <typename T = QWidget> T *named(const QWidget *root, const QString &name)
-{
-    for (T *w : root->findChildren<T *>()) {
-        if (w->accessibleName() == name)
-            return w;
-    }
-    return nullptr;
-}
-
-QPushButton *button(const QWidget *root, const QString &text)
-{
-    for (QPushButton *b : root->findChildren<QPushButton *>()) {
-        if (b->text().remove(u'&') == text)
-            return b;
-    }
-    return nullptr;
-}
 
 // The accessible names of the swatches shown as chosen.
 QStringList checkedSwatches(const QWidget *root)

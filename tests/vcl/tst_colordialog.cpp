@@ -1,6 +1,7 @@
 // TColorDialog: the custom colours in their text form, what Execute hands the
 // dialog and what it writes back, and where the dialog opens.
 
+#include "dialogdriver.h"
 #include "dialogs.h"
 #include "placement.h"
 
@@ -15,56 +16,6 @@
 #include <functional>
 
 namespace {
-
-CustomColorSlots unsetSlots()
-{
-    CustomColorSlots colors;
-    colors.fill(UnsetCustomColor);
-    return colors;
-}
-
-template <typename T = QWidget> T *named(const QWidget *root, const QString &name)
-{
-    for (T *w : root->findChildren<T *>()) {
-        if (w->accessibleName() == name)
-            return w;
-    }
-    return nullptr;
-}
-
-QPushButton *button(const QWidget *root, const QString &text)
-{
-    for (QPushButton *b : root->findChildren<QPushButton *>()) {
-        if (b->text().remove(u'&') == text)
-            return b;
-    }
-    return nullptr;
-}
-
-// Runs action on the colour dialog once it is open and active. A dialog the
-// action leaves open is cancelled, so a failing test cannot hang in exec.
-void whenDialogOpens(std::function<void(ColorChoiceDialog *)> action)
-{
-    auto *timer = new QTimer;
-    const QDeadlineTimer deadline(10000);
-    QObject::connect(timer, &QTimer::timeout, [timer, deadline, action] {
-        auto *dialog = qobject_cast<ColorChoiceDialog *>(QApplication::activeModalWidget());
-        if (!(dialog && dialog->isActiveWindow()) && !deadline.hasExpired())
-            return;
-        timer->deleteLater();
-        timer->stop();
-        if (!dialog) {
-            QTest::qFail("the colour dialog did not open", __FILE__, __LINE__);
-            return;
-        }
-        action(dialog);
-        if (dialog->isVisible()) {
-            QTest::qFail("the test left the colour dialog open", __FILE__, __LINE__);
-            dialog->reject();
-        }
-    });
-    timer->start(5);
-}
 
 const QStringList SomeCustomColors{"ColorA=0000FF", "ColorC=123456"};
 
