@@ -56,7 +56,7 @@ private:
 // The custom slots as CustomColors holds them. Reading takes names in any
 // case, blanks round the parts, an optional "#", "$" or "0x" before the
 // digits, and the last valid entry for a slot; an entry it cannot read is
-// passed over, and a slot without a valid one is unset. Writing gives all 16 entries, unset slots
-// as FFFFFFFF.
+// passed over, and a slot without a valid one is unset. Writing gives all
+// 16 entries, unset slots as FFFFFFFF.
 CustomColorSlots ReadCustomColors(const QStringList &entries);
 QStringList WriteCustomColors(const CustomColorSlots &colors);
