@@ -4,6 +4,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/paint/bench_paint
 
+#include "bareshape.h"
 #include "forms.h"
 #include "gdipobj.h"
 #include "mypanel.h"
@@ -42,20 +43,7 @@ void BareQPainter(benchmark::State &state)
     const QPalette palette = QGuiApplication::palette();
     for (auto _ : state) {
         QPainter p(&image);
-        const QRect r(QPoint(0, 0), PanelSize);
-        p.setPen(palette.color(QPalette::Light));
-        p.drawLine(r.topLeft(), r.topRight());
-        p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(palette.color(QPalette::Dark));
-        p.drawLine(r.topRight(), r.bottomRight());
-        p.drawLine(r.bottomLeft(), r.bottomRight());
-        p.fillRect(r.adjusted(1, 1, -1, -1), Qt::white);
-        p.setPen(QPen(QColor(0x87, 0xCE, 0xEB), 13.0));
-        p.setBrush(QColor(0, 255, 0));
-        p.drawEllipse(QRect(20, 20, 230, 130));
-        p.setPen(QPen(Qt::black, 1.0));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRect(20, 20, 230, 130));
+        paintBareShape(p, QRect(QPoint(0, 0), PanelSize), palette);
         p.end();
         benchmark::DoNotOptimize(image.constBits());
     }

@@ -4,6 +4,8 @@
 // shape is drawn with QPainter; the program icon from the same resource.
 // OVALORA_BARE_NO_ICON leaves the icon out, to tell what it costs.
 
+#include "bareshape.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QPainter>
@@ -21,20 +23,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
-        const QRect r = rect();
-        p.setPen(palette().color(QPalette::Light));
-        p.drawLine(r.topLeft(), r.topRight());
-        p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(palette().color(QPalette::Dark));
-        p.drawLine(r.topRight(), r.bottomRight());
-        p.drawLine(r.bottomLeft(), r.bottomRight());
-        p.fillRect(r.adjusted(1, 1, -1, -1), Qt::white);
-        p.setPen(QPen(QColor(0x87, 0xCE, 0xEB), 13.0));
-        p.setBrush(QColor(0, 255, 0));
-        p.drawEllipse(QRect(20, 20, 230, 130));
-        p.setPen(QPen(Qt::black, 1.0));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRect(20, 20, 230, 130));
+        paintBareShape(p, rect(), palette());
     }
 };
 
