@@ -240,6 +240,8 @@ TApplication::TApplication(const char *programName, const QString &appId, const 
     FQApplication = std::make_unique<GuardedApplication>(argc, argv);
     // The main form ends the program when it closes, whatever else is open.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    FSessionEnd = std::make_unique<SessionEndWatcher>(
+        [this]() -> QWidget * { return FMainForm ? FMainForm->Widget() : nullptr; });
     // The main form's placement needs the window frame: its question to the
     // window manager travels while the rest starts.
     PrefetchFrameExtents();
@@ -255,11 +257,8 @@ void TApplication::Run()
 {
     if (!FMainForm)
         return;
-    {
-        const SessionEndWatcher sessionEnd(FMainForm->Widget());
-        FMainForm->Show();
-        QCoreApplication::exec();
-    }
+    FMainForm->Show();
+    QCoreApplication::exec();
     FMainForm = nullptr;
     DestroyComponents();
 }

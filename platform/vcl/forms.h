@@ -8,6 +8,7 @@
 #include <memory>
 
 class QApplication;
+class SessionEndWatcher;
 
 // A top-level window, built from the stored design of its class. Left and
 // Top place its outer frame; ClientWidth and ClientHeight size the area
@@ -123,6 +124,10 @@ private:
     void ShowNextException();
 
     std::unique_ptr<QApplication> FQApplication;
+    // From the start to the end of the framework, not only while the loop
+    // runs: a session that ends during start-up or take-down still ends
+    // with exit code 0.
+    std::unique_ptr<SessionEndWatcher> FSessionEnd;
     QString FTitle;
     // Cleared when the main form is destroyed, whoever destroys it.
     QPointer<TForm> FMainForm;

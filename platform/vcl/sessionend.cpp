@@ -30,7 +30,8 @@ void onSignal(int)
 
 } // namespace
 
-SessionEndWatcher::SessionEndWatcher(QWidget *mainWindow) : FMainWindow(mainWindow)
+SessionEndWatcher::SessionEndWatcher(std::function<QWidget *()> mainWindow)
+    : FMainWindow(std::move(mainWindow))
 {
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, FSockets) != 0) {
         FSockets[0] = FSockets[1] = -1;
@@ -76,15 +77,16 @@ void SessionEndWatcher::EndSession()
     // The colour dialog or an error box runs a modal loop inside the main
     // loop: reject them all first, so every exec returns and the main loop
     // can end.
+    QWidget *mainWindow = FMainWindow();
     const QList<QWidget *> windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {
-        if (!window->isVisible() || !window->isModal() || window == FMainWindow)
+        if (!window->isVisible() || !window->isModal() || window == mainWindow)
             continue;
         if (auto *dialog = qobject_cast<QDialog *>(window))
             dialog->reject();
         else
             window->close();
     }
-    if (FMainWindow)
-        FMainWindow->close();
+    if (mainWindow)
+        mainWindow->close();
 }

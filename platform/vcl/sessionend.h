@@ -5,8 +5,8 @@
 // through its normal take-down.
 
 #include <QObject>
-#include <QPointer>
 #include <csignal>
+#include <functional>
 #include <iterator>
 
 class QSocketNotifier;
@@ -20,8 +20,10 @@ public:
     // Catches the three signals while the watcher lives, except those that
     // were ignored when it started (a background job's SIGINT, nohup's
     // SIGHUP): they stay ignored. At the end each signal gets back the
-    // disposition it had.
-    explicit SessionEndWatcher(QWidget *mainWindow);
+    // disposition it had. mainWindow tells, when a signal comes, which
+    // window to close; a signal that comes before the event loop runs is
+    // handled as soon as it does.
+    explicit SessionEndWatcher(std::function<QWidget *()> mainWindow);
     ~SessionEndWatcher() override;
     SessionEndWatcher(const SessionEndWatcher &) = delete;
     SessionEndWatcher &operator=(const SessionEndWatcher &) = delete;
@@ -31,7 +33,7 @@ private:
 
     static constexpr int WatchedSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
-    QPointer<QWidget> FMainWindow;
+    std::function<QWidget *()> FMainWindow;
     QSocketNotifier *FNotifier = nullptr;
     int FSockets[2] = {-1, -1};
     struct sigaction FPrevious[std::size(WatchedSignals)];

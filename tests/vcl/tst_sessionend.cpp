@@ -76,6 +76,7 @@ private slots:
     void signalClosesMainWindow();
     void ignoredSignalStaysIgnored_data();
     void ignoredSignalStaysIgnored();
+    void signalDuringStartUpEndsTheRun();
 };
 
 void tst_SessionEnd::init()
@@ -107,53 +108,55 @@ void tst_SessionEnd::signalClosesMainWindow()
     QFETCH(int, signal);
     QFETCH(Open, open);
 
-    ApplicationScope framework("tst_sessionend", QStringLiteral("org.ovalora.Test"),
-                               QStringLiteral("Ovalora"));
-    GdiplusScope gdiplus;
-    Application->CreateForm<TForm1>(Form1);
-    CloseCounter counter;
-    Form1->Widget()->installEventFilter(&counter);
+    {
+        ApplicationScope framework("tst_sessionend", QStringLiteral("org.ovalora.Test"),
+                                   QStringLiteral("Ovalora"));
+        GdiplusScope gdiplus;
+        Application->CreateForm<TForm1>(Form1);
+        CloseCounter counter;
+        Form1->Widget()->installEventFilter(&counter);
 
-    QElapsedTimer sinceSignal;
-    bool modalOpened = true;
-    const auto raiseSignal = [&](bool opened) {
-        modalOpened = opened;
-        sinceSignal.start();
-        raise(signal);
-    };
-    QTimer::singleShot(0, Form1, [&] {
-        switch (open) {
-        case Open::Nothing:
-            raiseSignal(true);
-            break;
-        case Open::ColorDialog:
-            whenModalOpens(raiseSignal);
-            qobject_cast<QPushButton *>(Form1->Button1->Widget())->click();
-            break;
-        case Open::ErrorBox:
-            whenModalOpens(raiseSignal);
-            try {
-                throw std::runtime_error("Something failed");
-            } catch (...) {
-                Application->HandleException(Form1);
+        QElapsedTimer sinceSignal;
+        bool modalOpened = true;
+        const auto raiseSignal = [&](bool opened) {
+            modalOpened = opened;
+            sinceSignal.start();
+            raise(signal);
+        };
+        QTimer::singleShot(0, Form1, [&] {
+            switch (open) {
+            case Open::Nothing:
+                raiseSignal(true);
+                break;
+            case Open::ColorDialog:
+                whenModalOpens(raiseSignal);
+                qobject_cast<QPushButton *>(Form1->Button1->Widget())->click();
+                break;
+            case Open::ErrorBox:
+                whenModalOpens(raiseSignal);
+                try {
+                    throw std::runtime_error("Something failed");
+                } catch (...) {
+                    Application->HandleException(Form1);
+                }
+                break;
             }
-            break;
+        });
+        // Should the signal go astray, the test ends instead of hanging.
+        QTimer::singleShot(10000, Form1, [] { Form1->Close(); });
+
+        Application->Run();
+
+        if (!modalOpened) {
+            // Execute came back without showing anything.
+            QSKIP("the colour dialog did not open");
         }
-    });
-    // Should the signal go astray, the test ends instead of hanging.
-    QTimer::singleShot(10000, Form1, [] { Form1->Close(); });
-
-    Application->Run();
-
-    if (!modalOpened) {
-        // Execute came back without showing anything.
-        QSKIP("the colour dialog did not open");
+        QVERIFY(sinceSignal.isValid());
+        QCOMPARE_LT(sinceSignal.elapsed(), 1000);
+        QCOMPARE(counter.closes, 1);
+        QVERIFY(!counter.modalStillOpen);
     }
-    QVERIFY(sinceSignal.isValid());
-    QCOMPARE_LT(sinceSignal.elapsed(), 1000);
-    QCOMPARE(counter.closes, 1);
-    QVERIFY(!counter.modalStillOpen);
-    // Back to what it was before Run.
+    // Back to what it was once the framework is gone.
     QVERIFY(disposition(signal) == SIG_DFL);
 }
 
@@ -167,30 +170,54 @@ void tst_SessionEnd::ignoredSignalStaysIgnored_data()
 void tst_SessionEnd::ignoredSignalStaysIgnored()
 {
     QFETCH(int, signal);
+    // Ignored before the program starts, as nohup or a background job has it.
+    std::signal(signal, SIG_IGN);
 
+    {
+        ApplicationScope framework("tst_sessionend", QStringLiteral("org.ovalora.Test"),
+                                   QStringLiteral("Ovalora"));
+        GdiplusScope gdiplus;
+        Application->CreateForm<TForm1>(Form1);
+        CloseCounter counter;
+        Form1->Widget()->installEventFilter(&counter);
+
+        bool visibleAfterSignal = false;
+        QTimer::singleShot(0, Form1, [&] { raise(signal); });
+        QTimer::singleShot(300, Form1, [&] {
+            visibleAfterSignal = Form1->Widget()->isVisible();
+            // The others still end the session.
+            raise(SIGTERM);
+        });
+        QTimer::singleShot(10000, Form1, [] { Form1->Close(); });
+
+        Application->Run();
+
+        QVERIFY(visibleAfterSignal);
+        QCOMPARE(counter.closes, 1);
+    }
+    QVERIFY(disposition(signal) == SIG_IGN);
+    QVERIFY(disposition(SIGTERM) == SIG_DFL);
+}
+
+// A session that ends while the program is still starting: the window
+// closes as soon as the loop runs, instead of the signal killing the process.
+void tst_SessionEnd::signalDuringStartUpEndsTheRun()
+{
     ApplicationScope framework("tst_sessionend", QStringLiteral("org.ovalora.Test"),
                                QStringLiteral("Ovalora"));
     GdiplusScope gdiplus;
     Application->CreateForm<TForm1>(Form1);
     CloseCounter counter;
     Form1->Widget()->installEventFilter(&counter);
-    std::signal(signal, SIG_IGN);
-
-    bool visibleAfterSignal = false;
-    QTimer::singleShot(0, Form1, [&] { raise(signal); });
-    QTimer::singleShot(300, Form1, [&] {
-        visibleAfterSignal = Form1->Widget()->isVisible();
-        // The others still end the session.
-        raise(SIGTERM);
-    });
+    raise(SIGTERM);
     QTimer::singleShot(10000, Form1, [] { Form1->Close(); });
 
+    QElapsedTimer run;
+    run.start();
     Application->Run();
 
-    QVERIFY(visibleAfterSignal);
+    QCOMPARE_LT(run.elapsed(), 1000);
     QCOMPARE(counter.closes, 1);
-    QVERIFY(disposition(signal) == SIG_IGN);
-    QVERIFY(disposition(SIGTERM) == SIG_DFL);
 }
 
 QTEST_APPLESS_MAIN(tst_SessionEnd)
