@@ -235,13 +235,14 @@ TApplication::TApplication(const char *programName, const QString &appId, const 
     qstrncpy(name, programName, sizeof name);
     static char *argv[] = {name, nullptr};
 
+    FSessionEnd = std::make_unique<SessionEndWatcher>(
+        [this]() -> QWidget * { return FMainForm ? FMainForm->Widget() : nullptr; });
     QCoreApplication::setApplicationName(appId);
     QGuiApplication::setDesktopFileName(appId);
     FQApplication = std::make_unique<GuardedApplication>(argc, argv);
     // The main form ends the program when it closes, whatever else is open.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    FSessionEnd = std::make_unique<SessionEndWatcher>(
-        [this]() -> QWidget * { return FMainForm ? FMainForm->Widget() : nullptr; });
+    FSessionEnd->Listen();
     // The main form's placement needs the window frame: its question to the
     // window manager travels while the rest starts.
     PrefetchFrameExtents();

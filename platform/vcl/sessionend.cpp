@@ -37,13 +37,6 @@ SessionEndWatcher::SessionEndWatcher(std::function<QWidget *()> mainWindow)
         FSockets[0] = FSockets[1] = -1;
         return; // the signals keep their default effect
     }
-    FNotifier = new QSocketNotifier(FSockets[1], QSocketNotifier::Read, this);
-    connect(FNotifier, &QSocketNotifier::activated, this, [this] {
-        char drained[64];
-        while (read(FSockets[1], drained, sizeof drained) > 0) {
-        }
-        EndSession();
-    });
     signalSocket = FSockets[0];
 
     for (std::size_t i = 0; i < std::size(WatchedSignals); ++i) {
@@ -56,6 +49,19 @@ SessionEndWatcher::SessionEndWatcher(std::function<QWidget *()> mainWindow)
         action.sa_flags = SA_RESTART;
         FInstalled[i] = sigaction(WatchedSignals[i], &action, nullptr) == 0;
     }
+}
+
+void SessionEndWatcher::Listen()
+{
+    if (FSockets[1] < 0 || FNotifier)
+        return;
+    FNotifier = new QSocketNotifier(FSockets[1], QSocketNotifier::Read, this);
+    connect(FNotifier, &QSocketNotifier::activated, this, [this] {
+        char drained[64];
+        while (read(FSockets[1], drained, sizeof drained) > 0) {
+        }
+        EndSession();
+    });
 }
 
 SessionEndWatcher::~SessionEndWatcher()

@@ -21,12 +21,17 @@ public:
     // were ignored when it started (a background job's SIGINT, nohup's
     // SIGHUP): they stay ignored. At the end each signal gets back the
     // disposition it had. mainWindow tells, when a signal comes, which
-    // window to close; a signal that comes before the event loop runs is
-    // handled as soon as it does.
+    // window to close. Made before the application object, so that even its
+    // start is covered; a signal that comes before Listen, or before the
+    // event loop runs, is handled as soon as both have happened.
     explicit SessionEndWatcher(std::function<QWidget *()> mainWindow);
     ~SessionEndWatcher() override;
     SessionEndWatcher(const SessionEndWatcher &) = delete;
     SessionEndWatcher &operator=(const SessionEndWatcher &) = delete;
+
+    // Starts reading the signals on the user-interface thread; needs the
+    // application object.
+    void Listen();
 
 private:
     void EndSession();
