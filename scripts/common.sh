@@ -31,9 +31,9 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
 VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth openbox x11-utils xdotool wmctrl imagemagick)
 
 # What the tests need besides: a second window manager that honours the
-# Motif hints, X clients to drive and read windows, checkers for the
-# desktop file and metadata, and strace.
-TEST_PACKAGES=("${VIRTUAL_DISPLAY_PACKAGES[@]}" icewm x11-xserver-utils python3
+# Motif hints, a Wayland compositor, X clients to drive and read windows,
+# checkers for the desktop file and metadata, and strace.
+TEST_PACKAGES=("${VIRTUAL_DISPLAY_PACKAGES[@]}" icewm weston x11-xserver-utils python3
     desktop-file-utils appstream strace)
 
 # configure_and_build DIR [CMAKE OPTIONS...]

@@ -1,0 +1,101 @@
+"""The program under a Wayland compositor (weston, headless): it names
+itself to the compositor with its application id and caption, never shows
+the design's caption, and a session's end closes it with exit code 0,
+writing nothing. The compositor places windows, so placement is not
+looked at here."""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+import unittest
+
+from xsession import TIMEOUT, program_path, wait_until
+
+APP_ID = "org.ovalora.Ovalora"
+
+
+class WaylandTest(unittest.TestCase):
+    def setUp(self):
+        if not shutil.which("weston"):
+            self.skipTest("weston is not installed")
+        self.workdir = tempfile.mkdtemp(prefix="ovalora-wayland-")
+        self.addCleanup(shutil.rmtree, self.workdir, ignore_errors=True)
+        compositor_runtime = os.path.join(self.workdir, "compositor")
+        os.mkdir(compositor_runtime, 0o700)
+        self.home = os.path.join(self.workdir, "home")
+        os.makedirs(os.path.join(self.home, "runtime"), 0o700)
+        self.socket = os.path.join(compositor_runtime, "wayland-test")
+        self.weston = subprocess.Popen(
+            ["weston", "--backend=headless-backend.so", "--socket=wayland-test",
+             "--width=1280", "--height=1024", "--idle-time=0"],
+            env=dict(os.environ, XDG_RUNTIME_DIR=compositor_runtime),
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(self._stop, self.weston)
+        wait_until(lambda: os.path.exists(self.socket), what="weston's socket")
+
+    @staticmethod
+    def _stop(process):
+        if process.poll() is None:
+            process.kill()
+        process.wait()
+
+    def _start_program(self):
+        env = {name: value for name, value in os.environ.items()
+               if not name.startswith(("DISPLAY", "WAYLAND", "XDG_", "QT_"))}
+        env.update({
+            "HOME": self.home,
+            "XDG_RUNTIME_DIR": os.path.join(self.home, "runtime"),
+            "DBUS_SESSION_BUS_ADDRESS": "disabled:",
+            # An absolute path: the program's runtime folder stays its own.
+            "WAYLAND_DISPLAY": self.socket,
+            "QT_QPA_PLATFORM": "wayland",
+            "QT_QPA_PLATFORMTHEME": "",
+            # The protocol as the client speaks it, to read back what it asked for.
+            "WAYLAND_DEBUG": "client",
+        })
+        if "ASAN_OPTIONS" in env:
+            # Mesa's driver, unloaded before the leak check, is named only by
+            # the frames a full unwind finds: tests/lsan.supp needs them.
+            env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
+        self.log = os.path.join(self.workdir, "client.log")
+        with open(self.log, "wb") as out:
+            program = subprocess.Popen([program_path()], env=env, stdin=subprocess.DEVNULL,
+                                       stdout=out, stderr=subprocess.STDOUT)
+        self.addCleanup(self._stop, program)
+        return program
+
+    def _output(self):
+        with open(self.log, errors="replace") as f:
+            return f.read()
+
+    def _requests(self, name):
+        return re.findall(r"xdg_toplevel@\d+\.%s\(\"(.*)\"\)" % name, self._output())
+
+    def test_names_itself_and_ends_cleanly_on_sigterm(self):
+        program = self._start_program()
+        wait_until(lambda: self._requests("set_app_id"), what="the toplevel's app id")
+        # The toplevel is mapped once its first buffer is committed.
+        wait_until(lambda: "wl_surface" in self._output() and "commit()" in self._output(),
+                   what="the first frame")
+        time.sleep(0.3)
+        self.assertIsNone(program.poll(), "the program ended by itself")
+        self.assertEqual(self._requests("set_app_id"), [APP_ID])
+        self.assertEqual(self._requests("set_title"), ["GDI+ Ovalora"])
+
+        program.send_signal(signal.SIGTERM)
+        code = program.wait(timeout=TIMEOUT)
+        # Beside the protocol lines, what the program and its sanitizers said.
+        said = "".join(line + "\n" for line in self._output().splitlines()
+                       if not line.startswith("["))
+        self.assertEqual(code, 0, said)
+        left = sorted(os.path.relpath(os.path.join(root, name), self.home)
+                      for root, dirs, files in os.walk(self.home) for name in dirs + files)
+        self.assertEqual(left, ["runtime"])
+
+
+if __name__ == "__main__":
+    unittest.main()
