@@ -68,15 +68,6 @@ protected:
     }
 };
 
-TMyPanel *panelOf(TForm1 *form)
-{
-    for (TComponent *component : form->Components()) {
-        if (auto *panel = qobject_cast<TMyPanel *>(component))
-            return panel;
-    }
-    return nullptr;
-}
-
 struct Times
 {
     std::vector<double> toDialog, toPanel;
@@ -121,7 +112,7 @@ int main(int argc, char *argv[])
     Form1->Show();
     auto *button = qobject_cast<QPushButton *>(Form1->Button1->Widget());
     Stopwatch watch;
-    watch.panel = panelOf(Form1)->Widget();
+    watch.panel = Form1->findChild<TMyPanel *>()->Widget();
     qApp->installEventFilter(&watch);
     QElapsedTimer settle;
     settle.start();

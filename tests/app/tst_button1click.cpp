@@ -17,15 +17,6 @@
 
 namespace {
 
-TMyPanel *panelOf(TForm1 *form)
-{
-    for (TComponent *component : form->Components()) {
-        if (auto *panel = qobject_cast<TMyPanel *>(component))
-            return panel;
-    }
-    return nullptr;
-}
-
 void pressButton1()
 {
     QTest::mouseClick(Form1->Button1->Widget(), Qt::LeftButton);
@@ -101,7 +92,7 @@ private:
 void tst_Button1Click::init()
 {
     Application->CreateForm<TForm1>(Form1);
-    panel = panelOf(Form1);
+    panel = Form1->findChild<TMyPanel *>();
     QVERIFY(panel);
     Form1->Show();
     QVERIFY(QTest::qWaitForWindowActive(Form1->Widget()));

@@ -53,15 +53,6 @@ protected:
     }
 };
 
-TMyPanel *panelOf(TForm1 *form)
-{
-    for (TComponent *component : form->Components()) {
-        if (auto *panel = qobject_cast<TMyPanel *>(component))
-            return panel;
-    }
-    return nullptr;
-}
-
 QRect boundsOf(const TControl *control)
 {
     return QRect(control->Left(), control->Top(), control->Width(), control->Height());
@@ -173,7 +164,7 @@ void tst_Form1::button()
 
 void tst_Form1::panel()
 {
-    TMyPanel *panel = panelOf(Form1);
+    TMyPanel *panel = Form1->findChild<TMyPanel *>();
     QVERIFY(panel);
     QCOMPARE(panel->Owner(), Form1);
     QCOMPARE(panel->Parent(), Form1);
@@ -210,7 +201,7 @@ void tst_Form1::layout()
     QFETCH(QSize, client);
     Form1->Show();
     QVERIFY(QTest::qWaitForWindowExposed(Form1->Widget()));
-    TMyPanel *panel = panelOf(Form1);
+    TMyPanel *panel = Form1->findChild<TMyPanel *>();
     QWidget *widget = Form1->Widget();
 
     widget->resize(client);
