@@ -48,12 +48,12 @@ QString currentExceptionMessage()
     } catch (...) {
         const std::type_info *type = abi::__cxa_current_exception_type();
         if (!type)
-            return QStringLiteral("Unknown exception");
+            return TApplication::tr("Unknown exception");
         int status = 0;
         char *demangled = abi::__cxa_demangle(type->name(), nullptr, nullptr, &status);
         const QString name = QString::fromLocal8Bit(status == 0 ? demangled : type->name());
         std::free(demangled);
-        return QStringLiteral("Exception of type %1").arg(name);
+        return TApplication::tr("Exception of type %1").arg(name);
     }
 }
 
