@@ -23,18 +23,21 @@ ensure_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# What building the program needs.
+# What building the program needs, and Qt's own translations, which it shows
+# in the user's language where the system has them.
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
-    qt6-wayland libgl-dev libxcb1-dev libxkbcommon-dev libbenchmark-dev fonts-ipafont-gothic)
+    qt6-wayland libgl-dev libxcb1-dev libxkbcommon-dev libbenchmark-dev fonts-ipafont-gothic
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 
 # What showing it on a virtual display needs.
 VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth openbox x11-utils xdotool wmctrl imagemagick)
 
 # What the tests need besides: a second window manager that honours the
 # Motif hints, a Wayland compositor, X clients to drive and read windows,
-# checkers for the desktop file and metadata, and strace.
+# checkers for the desktop file and metadata, strace, and the locales the
+# program is run under in other languages, with a font for Simplified Chinese.
 TEST_PACKAGES=("${VIRTUAL_DISPLAY_PACKAGES[@]}" icewm weston x11-xserver-utils python3
-    desktop-file-utils appstream strace)
+    desktop-file-utils appstream strace locales-all fonts-wqy-microhei)
 
 # configure_and_build DIR [CMAKE OPTIONS...]
 configure_and_build() {

@@ -4,11 +4,13 @@
 #include "frameextents.h"
 #include "placement.h"
 #include "sessionend.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QIcon>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -240,6 +242,7 @@ TApplication::TApplication(const char *programName, const QString &appId, const 
     QCoreApplication::setApplicationName(appId);
     QGuiApplication::setDesktopFileName(appId);
     FQApplication = std::make_unique<GuardedApplication>(argc, argv);
+    InstallTranslations(QLocale::system());
     // The main form ends the program when it closes, whatever else is open.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     FSessionEnd->Listen();
@@ -273,8 +276,11 @@ void TApplication::Terminate()
 void TApplication::HandleException(TObject * /*Sender*/)
 {
     QString message = currentExceptionMessage();
-    if (!message.endsWith(u'.'))
-        message += u'.';
+    // A sentence ends with a full stop: the language's own where the message
+    // has none of its own.
+    static const QString sentenceEnds = QStringLiteral(".!?\u3002\uFF01\uFF1F\u061F");
+    if (message.isEmpty() || !sentenceEnds.contains(message.back()))
+        message += tr(".", "full stop that ends the message of an error box");
     // One box at a time, and the same message once: a paint that fails
     // every time must not bury the user in boxes.
     if (message == FShownException || FPendingExceptions.contains(message))

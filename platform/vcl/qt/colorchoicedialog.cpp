@@ -156,6 +156,29 @@ void shareButtonIcons(QDialogButtonBox *buttons)
     }
 }
 
+// Custom-painted parts follow the reading direction: painted through this,
+// they are drawn from the right edge in a right-to-left language.
+void mirrorForReading(QPainter &p, const QWidget *widget)
+{
+    if (widget->isRightToLeft()) {
+        p.translate(widget->width(), 0);
+        p.scale(-1, 1);
+    }
+}
+
+// A point of widget in the coordinates its painting uses.
+QPointF readingPoint(const QWidget *widget, QPointF pos)
+{
+    return widget->isRightToLeft() ? QPointF(widget->width() - pos.x(), pos.y()) : pos;
+}
+
+// The left and right arrow keys as steps along the reading direction.
+int readingStep(const QWidget *widget, int key)
+{
+    const int step = key == Qt::Key_Right ? 1 : -1;
+    return widget->isRightToLeft() ? -step : step;
+}
+
 } // namespace
 
 // One colour of a grid, or an empty slot. It is a checkable button so that
@@ -197,10 +220,8 @@ protected:
     {
         switch (event->key()) {
         case Qt::Key_Left:
-            emit arrowPressed(m_index, -1, 0);
-            break;
         case Qt::Key_Right:
-            emit arrowPressed(m_index, 1, 0);
+            emit arrowPressed(m_index, readingStep(this, event->key()), 0);
             break;
         case Qt::Key_Up:
             emit arrowPressed(m_index, 0, -1);
@@ -340,6 +361,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
+        mirrorForReading(p, this);
         const QRectF area = field();
         // Both gradients are exact: at luminosity one half, HSL is linear
         // in hue between the six primaries and secondaries, and linear in
@@ -367,11 +389,14 @@ protected:
         p.drawEllipse(at, 4, 4);
     }
 
-    void mousePressEvent(QMouseEvent *event) override { pointAt(event->position()); }
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        pointAt(readingPoint(this, event->position()));
+    }
     void mouseMoveEvent(QMouseEvent *event) override
     {
         if (event->buttons() & Qt::LeftButton)
-            pointAt(event->position());
+            pointAt(readingPoint(this, event->position()));
     }
 
     void keyPressEvent(QKeyEvent *event) override
@@ -379,10 +404,10 @@ protected:
         const double hueStep = 1.0, satStep = 0.01;
         switch (event->key()) {
         case Qt::Key_Left:
-            emit moved(std::max(0.0, m_hue - hueStep), m_sat);
-            break;
         case Qt::Key_Right:
-            emit moved(std::min(double(HueMax), m_hue + hueStep), m_sat);
+            emit moved(
+                std::clamp(m_hue + readingStep(this, event->key()) * hueStep, 0.0, double(HueMax)),
+                m_sat);
             break;
         case Qt::Key_Up:
             emit moved(m_hue, std::min(1.0, m_sat + satStep));
@@ -438,6 +463,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
+        mirrorForReading(p, this);
         const QRectF area = strip();
         // Luminosity is linear from black to the full colour and on to white.
         QLinearGradient ramp(area.bottomLeft(), area.topLeft());
@@ -504,7 +530,14 @@ class Preview : public QWidget
     Q_OBJECT
 
 public:
-    explicit Preview(QWidget *parent) : QWidget(parent) { setFixedSize(96, 48); }
+    explicit Preview(QWidget *parent) : QWidget(parent)
+    {
+        // As wide as its captions need, at least.
+        setMinimumSize(96, 48);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+
+    QSize sizeHint() const override { return minimumSize(); }
 
     void setColors(const QColor &chosen, const QColor &initial)
     {
@@ -520,6 +553,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
+        mirrorForReading(p, this);
         const QRect area = rect().adjusted(1, 1, -1, -1);
         QRect left = area, right = area;
         left.setRight(area.left() + area.width() / 2 - 1);
@@ -711,22 +745,27 @@ QWidget *ColorChoiceDialog::buildUiFull()
 
     m_preview = new Preview(box);
     m_preview->setAccessibleName(tr("Preview"));
-    auto *previewLabels = new QHBoxLayout;
-    previewLabels->setContentsMargins(0, 0, 0, 0);
-    previewLabels->setSpacing(0);
-    for (const QString &text : {tr("New"), tr("Initial")}) {
-        auto *caption = new QLabel(text, box);
-        caption->setAlignment(Qt::AlignHCenter);
-        caption->setFixedWidth(m_preview->width() / 2);
-        previewLabels->addWidget(caption);
-    }
-    auto *previewColumn = new QVBoxLayout;
+    // Each caption under its half: two columns of one width, as wide as the
+    // longer caption needs.
+    auto *previewColumn = new QGridLayout;
     previewColumn->setSpacing(2);
-    previewColumn->addWidget(m_preview);
-    previewColumn->addLayout(previewLabels);
-    previewColumn->addStretch(1);
+    previewColumn->addWidget(m_preview, 0, 0, 1, 2);
+    int half = m_preview->minimumWidth() / 2;
+    const QString captions[] = {tr("New"), tr("Initial")};
+    for (int i = 0; i < 2; ++i) {
+        auto *caption = new QLabel(captions[i], box);
+        caption->setAlignment(Qt::AlignHCenter);
+        previewColumn->addWidget(caption, 1, i);
+        half = std::max(half, caption->sizeHint().width());
+    }
+    for (int i = 0; i < 2; ++i) {
+        previewColumn->setColumnMinimumWidth(i, half);
+        previewColumn->setColumnStretch(i, 1);
+    }
+    previewColumn->setHorizontalSpacing(0);
+    previewColumn->setRowStretch(2, 1);
     grid->addLayout(previewColumn, 2, 0, 3, 1);
-    grid->setColumnMinimumWidth(0, m_preview->width() + 6);
+    grid->setColumnMinimumWidth(0, 2 * half + 6);
 
     // Created in the order Tab takes them: the HSL column, then RGB.
     const auto addNumber = [&](int row, int column, const QString &label, int maximum,
