@@ -755,6 +755,8 @@ QWidget *ColorChoiceDialog::buildUiFull()
     for (int i = 0; i < 2; ++i) {
         auto *caption = new QLabel(captions[i], box);
         caption->setAlignment(Qt::AlignHCenter);
+        // Long captions side by side keep a gap between them.
+        caption->setContentsMargins(3, 0, 3, 0);
         previewColumn->addWidget(caption, 1, i);
         half = std::max(half, caption->sizeHint().width());
     }
