@@ -6,6 +6,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -63,6 +65,26 @@ QSpinBox *number(const QWidget *root, const char *name)
     return named<QSpinBox>(root, QString::fromLatin1(name));
 }
 
+QAbstractButton *customSwatch(const QWidget *root, int slot)
+{
+    const QString prefix = QStringLiteral("Custom color %1,").arg(slot + 1);
+    for (QAbstractButton *b : root->findChildren<QAbstractButton *>()) {
+        if (b->accessibleName().startsWith(prefix))
+            return b;
+    }
+    return nullptr;
+}
+
+QImage grabbed(QWidget *w)
+{
+    return w->grab().toImage();
+}
+
+std::uint32_t toColorRef(const QColor &c)
+{
+    return std::uint32_t(c.red()) | std::uint32_t(c.green()) << 8 | std::uint32_t(c.blue()) << 16;
+}
+
 } // namespace
 
 class tst_ColorChoiceDialog : public QObject
@@ -78,10 +100,14 @@ private slots:
     void clickOnBasicSwatchChoosesIt();
     void typedValuesStayInStepAndClamp_data();
     void typedValuesStayInStepAndClamp();
-    void incompleteHexShowsColourAgain();
-    void addPutsColourIntoChosenOrNextSlot_data();
-    void addPutsColourIntoChosenOrNextSlot();
-    void addTakesSlotsInTurn();
+    void typedOrPastedHex_data();
+    void typedOrPastedHex();
+    void addNeverOverwritesAnUnchosenSlot_data();
+    void addNeverOverwritesAnUnchosenSlot();
+    void whereAddGoesIsNotTheChosenColour();
+    void addByMnemonicTakesTheColourShown_data();
+    void addByMnemonicTakesTheColourShown();
+    void shortFormShowsTheColourAndGoesBackToInitial();
     void forms_data();
     void forms();
     void keyboardOnly_data();
@@ -155,9 +181,8 @@ void tst_ColorChoiceDialog::presetIsChosenWhereItAppears()
     QCOMPARE(checkedSwatches(d.dialog.get()), checked);
     QCOMPARE(d->color(), initial);
     QCOMPARE(named<QLineEdit>(d.dialog.get(), "Hex color")->text(), initial.name().toUpper());
-    QVERIFY(named(d.dialog.get(), "Preview")
-                ->accessibleDescription()
-                .contains("initial " + initial.name().toUpper()));
+    QCOMPARE(named(d.dialog.get(), "New")->accessibleDescription(), initial.name().toUpper());
+    QCOMPARE(named(d.dialog.get(), "Initial")->accessibleDescription(), initial.name().toUpper());
 }
 
 void tst_ColorChoiceDialog::presetAlphaIsDropped()
@@ -231,6 +256,8 @@ void tst_ColorChoiceDialog::typedValuesStayInStepAndClamp()
         target = named<QLineEdit>(d.dialog.get(), field);
     QVERIFY(target);
     typeInto(target, typed);
+    // Leaving the field shows what was typed in the dialog's own form.
+    number(d.dialog.get(), "Hue")->setFocus();
     QCOMPARE(d->color(), expected);
     QCOMPARE(number(d.dialog.get(), "Red")->value(), expected.red());
     QCOMPARE(number(d.dialog.get(), "Green")->value(), expected.green());
@@ -242,65 +269,183 @@ void tst_ColorChoiceDialog::typedValuesStayInStepAndClamp()
              expected.name().toUpper());
 }
 
-void tst_ColorChoiceDialog::incompleteHexShowsColourAgain()
+void tst_ColorChoiceDialog::typedOrPastedHex_data()
 {
-    const Opened d = open(QColor(255, 0, 0), unsetSlots(), true);
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("expected"); // invalid: the text is no colour
+    QTest::newRow("blanks round it") << " #FF8001 " << QColor(0xFF, 0x80, 0x01);
+    QTest::newRow("a line end after it") << "#FF8002\n" << QColor(0xFF, 0x80, 0x02);
+    QTest::newRow("0x prefix") << "0x112233" << QColor(0x11, 0x22, 0x33);
+    QTest::newRow("$ prefix") << "$0A0B0C" << QColor(0x0A, 0x0B, 0x0C);
+    QTest::newRow("#rgb") << "#abc" << QColor(0xAA, 0xBB, 0xCC);
+    QTest::newRow("six digits alone") << "336699" << QColor(0x33, 0x66, 0x99);
+    QTest::newRow("a colour name") << "red" << QColor(255, 0, 0);
+    QTest::newRow("a name in any case") << "DarkSlateBlue" << QColor(0x48, 0x3D, 0x8B);
+    QTest::newRow("three letters that are no name") << "abc" << QColor();
+    QTest::newRow("half a colour") << "#12" << QColor();
+    QTest::newRow("seven digits") << "#1234567" << QColor();
+    QTest::newRow("no opaque colour") << "transparent" << QColor();
+    QTest::newRow("nothing") << "" << QColor();
+}
+
+// Pasted, so that blanks and line ends arrive as they would from another
+// program; Return then confirms, or does not.
+void tst_ColorChoiceDialog::typedOrPastedHex()
+{
+    QFETCH(QString, text);
+    QFETCH(QColor, expected);
+    const QColor initial(0x12, 0x34, 0x56);
+    const Opened d = open(initial);
     auto *hex = named<QLineEdit>(d.dialog.get(), "Hex color");
-    typeInto(hex, "#12");
-    QCOMPARE(d->color(), QColor(255, 0, 0));
-    number(d.dialog.get(), "Hue")->setFocus();
-    QCOMPARE(hex->text(), QString("#FF0000"));
+    QVERIFY(hex->isVisible());
+    QApplication::clipboard()->setText(text);
+    hex->setFocus();
+    hex->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(hex, Qt::Key_Delete);
+    else
+        QTest::keyClick(hex, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(d->color(), expected.isValid() ? expected : initial);
+    QTest::keyClick(hex, Qt::Key_Return);
+    if (expected.isValid()) {
+        QVERIFY(!d->isVisible());
+        QCOMPARE(d->result(), int(QDialog::Accepted));
+        QCOMPARE(hex->text(), expected.name().toUpper());
+        return;
+    }
+    // Never the colour shown before, taken because the text could not be read.
+    QVERIFY(d->isVisible());
+    QCOMPARE(QApplication::focusWidget(), hex);
+    QCOMPARE(hex->accessibleDescription(), QString("Not a color"));
+    QTest::mouseClick(button(d.dialog.get(), "OK"), Qt::LeftButton);
+    QVERIFY(d->isVisible());
+    QCOMPARE(hex->text(), text);
+    // A colour chosen after all makes the field valid again.
+    QTest::mouseClick(named<QAbstractButton>(d.dialog.get(), "Blue"), Qt::LeftButton);
+    QCOMPARE(hex->text(), QString("#0000FF"));
+    QCOMPARE(hex->accessibleDescription(), QString());
+    QTest::mouseClick(button(d.dialog.get(), "OK"), Qt::LeftButton);
+    QCOMPARE(d->result(), int(QDialog::Accepted));
 }
 
-void tst_ColorChoiceDialog::addPutsColourIntoChosenOrNextSlot_data()
+void tst_ColorChoiceDialog::addNeverOverwritesAnUnchosenSlot_data()
 {
-    QTest::addColumn<int>("setBefore");  // slots 1..n already hold colours
-    QTest::addColumn<int>("chosenSlot"); // -1: none chosen
-    QTest::addColumn<int>("expectedSlot");
-    QTest::newRow("all unset: the first") << 0 << -1 << 0;
-    QTest::newRow("the first unset one") << 2 << -1 << 2;
-    QTest::newRow("the chosen slot, though it is set") << 16 << 5 << 5;
-    QTest::newRow("the chosen unset slot") << 0 << 9 << 9;
-    QTest::newRow("all set: from the start") << 16 << -1 << 0;
+    QTest::addColumn<int>("setBefore");     // slots 1..n already hold colours
+    QTest::addColumn<int>("chosenSlot");    // -1: none chosen
+    QTest::addColumn<QList<int>>("filled"); // by two Adds in turn; -1: none
+    QTest::newRow("all unset: the first, then the second") << 0 << -1 << QList<int>{0, 1};
+    QTest::newRow("the first unset ones") << 2 << -1 << QList<int>{2, 3};
+    QTest::newRow("the chosen unset slot, then the next unset") << 0 << 9 << QList<int>{9, 10};
+    QTest::newRow("the chosen set slot, then the next unset") << 4 << 1 << QList<int>{1, 4};
+    QTest::newRow("the last unset slot, then none") << 15 << -1 << QList<int>{15, -1};
+    QTest::newRow("all set: none unless chosen") << 16 << -1 << QList<int>{-1, -1};
+    QTest::newRow("all set, one chosen: that one only") << 16 << 5 << QList<int>{5, -1};
 }
 
-void tst_ColorChoiceDialog::addPutsColourIntoChosenOrNextSlot()
+void tst_ColorChoiceDialog::addNeverOverwritesAnUnchosenSlot()
 {
     QFETCH(int, setBefore);
     QFETCH(int, chosenSlot);
-    QFETCH(int, expectedSlot);
+    QFETCH(QList<int>, filled);
     CustomColorSlots custom = unsetSlots();
     for (int i = 0; i < setBefore; ++i)
         custom[std::size_t(i)] = 0x010101u * std::uint32_t(i + 1);
     const Opened d = open(QColor(0x12, 0x34, 0x56), custom, true);
-    if (chosenSlot >= 0) {
-        const QString prefix = QStringLiteral("Custom color %1,").arg(chosenSlot + 1);
-        for (QAbstractButton *b : d->findChildren<QAbstractButton *>()) {
-            if (b->accessibleName().startsWith(prefix))
-                QTest::mouseClick(b, Qt::LeftButton);
-        }
-    }
-    typeInto(named(d.dialog.get(), "Hex color"), "#ABCDEF");
-    QTest::mouseClick(button(d.dialog.get(), "Add to Custom Colors"), Qt::LeftButton);
-
+    if (chosenSlot >= 0)
+        QTest::mouseClick(customSwatch(d.dialog.get(), chosenSlot), Qt::LeftButton);
+    QPushButton *add = button(d.dialog.get(), "Add to Custom Colors");
     CustomColorSlots expected = custom;
-    expected[std::size_t(expectedSlot)] = 0xEFCDABu;
-    QCOMPARE(d->customColors(), expected);
-    QVERIFY(
-        named(d.dialog.get(), QStringLiteral("Custom color %1, #ABCDEF").arg(expectedSlot + 1)));
+    const QColor colours[] = {QColor(0xAB, 0xCD, 0xEF), QColor(0x65, 0x43, 0x21)};
+    for (int i = 0; i < 2; ++i) {
+        typeInto(named(d.dialog.get(), "Hex color"), colours[i].name());
+        QCOMPARE(add->isEnabled(), filled[i] >= 0);
+        QTest::mouseClick(add, Qt::LeftButton);
+        if (filled[i] >= 0)
+            expected[std::size_t(filled[i])] = toColorRef(colours[i]);
+        QCOMPARE(d->customColors(), expected);
+    }
+    if (filled[1] >= 0)
+        QVERIFY(
+            named(d.dialog.get(), QStringLiteral("Custom color %1, #654321").arg(filled[1] + 1)));
 }
 
-void tst_ColorChoiceDialog::addTakesSlotsInTurn()
+// Reopened on a colour that a slot holds: that slot shows as the colour
+// chosen, yet Add goes to the next unset one, with a mark of its own.
+void tst_ColorChoiceDialog::whereAddGoesIsNotTheChosenColour()
 {
-    const Opened d = open(QColor(255, 0, 0), unsetSlots(), true);
-    QPushButton *add = button(d.dialog.get(), "Add to Custom Colors");
-    QTest::mouseClick(add, Qt::LeftButton);
+    CustomColorSlots custom = unsetSlots();
+    custom[0] = 0x563412u;
+    custom[1] = 0x0000FFu;
+    const Opened d = open(QColor(0x12, 0x34, 0x56), custom, true);
+    const QString here = "Add to Custom Colors puts the color here";
+    QAbstractButton *chosen = customSwatch(d.dialog.get(), 0);
+    QAbstractButton *next = customSwatch(d.dialog.get(), 2);
+    QVERIFY(chosen->isChecked());
+    QVERIFY(!chosen->accessibleDescription().contains(here));
+    QVERIFY(!next->isChecked());
+    QCOMPARE(next->accessibleDescription(), here);
+    // Two unset slots look alike unless one is where Add goes.
+    QVERIFY(grabbed(next) != grabbed(customSwatch(d.dialog.get(), 3)));
+
+    QTest::mouseClick(button(d.dialog.get(), "Add to Custom Colors"), Qt::LeftButton);
+    QCOMPARE(d->customColors()[0], 0x563412u);
+    QCOMPARE(d->customColors()[2], 0x563412u);
+    QVERIFY(!next->accessibleDescription().contains(here));
+    QCOMPARE(customSwatch(d.dialog.get(), 3)->accessibleDescription(), here);
+}
+
+void tst_ColorChoiceDialog::addByMnemonicTakesTheColourShown_data()
+{
+    QTest::addColumn<QList<int>>("after"); // keys typed straight after Alt+A
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("then Return") << QList<int>{Qt::Key_Return} << true;
+    QTest::newRow("then typing in Red")
+        << QList<int>{int(Qt::AltModifier) | Qt::Key_R, Qt::Key_7, Qt::Key_Escape} << false;
+}
+
+void tst_ColorChoiceDialog::addByMnemonicTakesTheColourShown()
+{
+    QFETCH(QList<int>, after);
+    QFETCH(bool, accepted);
+    const Opened d = open(QColor(0x12, 0x34, 0x56), unsetSlots(), true);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+    // No wait: the keys come as fast as a user or a script may type them.
+    for (int key : after) {
+        const auto modifiers = Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key & ~Qt::KeyboardModifierMask),
+                        modifiers);
+    }
+    QVERIFY(!d->isVisible());
+    QCOMPARE(d->result(), accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
+    QCOMPARE(d->customColors()[0], 0x563412u);
+    QCOMPARE(d->customColors()[1], UnsetCustomColor);
+    QTest::qWait(150); // a late click would land here
+    QCOMPARE(d->customColors()[1], UnsetCustomColor);
+}
+
+void tst_ColorChoiceDialog::shortFormShowsTheColourAndGoesBackToInitial()
+{
+    const QColor initial(0x1A, 0xA2, 0xE6);
+    const Opened d = open(initial);
+    QVERIFY(!named(d.dialog.get(), "Hue and saturation")->isVisible());
+    QCOMPARE(checkedSwatches(d.dialog.get()), QStringList{});
+    QWidget *shown = named(d.dialog.get(), "New");
+    auto *back = named<QAbstractButton>(d.dialog.get(), "Initial");
+    auto *hex = named<QLineEdit>(d.dialog.get(), "Hex color");
+    for (QWidget *w : {shown, static_cast<QWidget *>(back), static_cast<QWidget *>(hex)})
+        QVERIFY2(w->isVisible(), qPrintable(w->accessibleName()));
+    QCOMPARE(shown->accessibleDescription(), QString("#1AA2E6"));
+    const QPoint middle = shown->rect().center();
+    QCOMPARE(shown->grab().toImage().pixelColor(middle * shown->devicePixelRatioF()), initial);
+
     QTest::mouseClick(named<QAbstractButton>(d.dialog.get(), "Blue"), Qt::LeftButton);
-    QTest::mouseClick(add, Qt::LeftButton);
-    const CustomColorSlots got = d->customColors();
-    QCOMPARE(got[0], 0x0000FFu);
-    QCOMPARE(got[1], 0xFF0000u);
-    QCOMPARE(got[2], UnsetCustomColor);
+    QCOMPARE(shown->accessibleDescription(), QString("#0000FF"));
+    QCOMPARE(hex->text(), QString("#0000FF"));
+    QCOMPARE(back->accessibleDescription(), QString("#1AA2E6"));
+    QTest::mouseClick(back, Qt::LeftButton);
+    QCOMPARE(d->color(), initial);
+    QCOMPARE(hex->text(), QString("#1AA2E6"));
+    QCOMPARE(checkedSwatches(d.dialog.get()), QStringList{});
 }
 
 void tst_ColorChoiceDialog::forms_data()
@@ -401,7 +546,7 @@ void tst_ColorChoiceDialog::tabVisitsEachGroupOnce()
 {
     const Opened d = open(QColor(255, 0, 0), unsetSlots(), true);
     QStringList visited;
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < 16; ++i) {
         QWidget *w = QApplication::focusWidget();
         QString name = w->accessibleName();
         if (auto *b = qobject_cast<QPushButton *>(w))
@@ -411,9 +556,10 @@ void tst_ColorChoiceDialog::tabVisitsEachGroupOnce()
         visited.append(name);
         QTest::keyClick(w, Qt::Key_Tab);
     }
-    QCOMPARE(visited, (QStringList{"Red", "Custom color 1, unset", "Hue and saturation",
-                                   "Luminosity", "Hue", "Saturation", "Luminosity", "Red", "Green",
-                                   "Blue", "Hex color", "Add to Custom Colors", "OK", "Cancel"}));
+    QCOMPARE(visited, (QStringList{"Red", "Custom color 1, unset", "Initial", "Hex color",
+                                   "Hue and saturation", "Luminosity scale", "Hue", "Saturation",
+                                   "Luminosity", "Red", "Green", "Blue", "Add to Custom Colors",
+                                   "OK", "Cancel", "Red"}));
 }
 
 void tst_ColorChoiceDialog::okAndCancel_data()
