@@ -5,11 +5,16 @@
 #include "dialogdriver.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QHash>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTest>
 #include <memory>
@@ -80,6 +85,34 @@ QImage grabbed(QWidget *w)
     return w->grab().toImage();
 }
 
+// Whether a swatch was already checked when it took the focus, as a screen
+// reader would announce it.
+struct FocusWatch : QObject
+{
+    explicit FocusWatch(QAbstractButton *watched) : button(watched)
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            checkedAtFocus = button->isChecked();
+        return false;
+    }
+    QAbstractButton *button;
+    bool checkedAtFocus = false;
+};
+
+// A widget painted as on a screen of this scale, on the window's colour.
+QImage rendered(QWidget *w, qreal scale)
+{
+    QImage image(w->size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(w->palette().color(QPalette::Window));
+    w->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
 std::uint32_t toColorRef(const QColor &c)
 {
     return std::uint32_t(c.red()) | std::uint32_t(c.green()) << 8 | std::uint32_t(c.blue()) << 16;
@@ -108,6 +141,18 @@ private slots:
     void addByMnemonicTakesTheColourShown_data();
     void addByMnemonicTakesTheColourShown();
     void shortFormShowsTheColourAndGoesBackToInitial();
+    void accessibleActionChoosesLikeAClick_data();
+    void accessibleActionChoosesLikeAClick();
+    void arrowKeysChooseBeforeTheFocusMoves();
+    void screenReadersSeeEveryControl();
+    void fieldAndStripAreSliders_data();
+    void fieldAndStripAreSliders();
+    void numberFieldsReadTheLocalesDigits_data();
+    void numberFieldsReadTheLocalesDigits();
+    void swatchFramesAreWholeAtAnyScale_data();
+    void swatchFramesAreWholeAtAnyScale();
+    void markersShowWholeAtTheEdges_data();
+    void markersShowWholeAtTheEdges();
     void forms_data();
     void forms();
     void keyboardOnly_data();
@@ -446,6 +491,267 @@ void tst_ColorChoiceDialog::shortFormShowsTheColourAndGoesBackToInitial()
     QCOMPARE(d->color(), initial);
     QCOMPARE(hex->text(), QString("#1AA2E6"));
     QCOMPARE(checkedSwatches(d.dialog.get()), QStringList{});
+}
+
+void tst_ColorChoiceDialog::accessibleActionChoosesLikeAClick_data()
+{
+    QTest::addColumn<QString>("swatch");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QColor>("expected");
+    QTest::newRow("basic, press") << "Blue" << QAccessibleActionInterface::pressAction()
+                                  << QColor(0, 0, 255);
+    QTest::newRow("basic, toggle")
+        << "Magenta" << QAccessibleActionInterface::toggleAction() << QColor(255, 0, 255);
+    QTest::newRow("custom, toggle")
+        << "Custom color 2, #123456" << QAccessibleActionInterface::toggleAction()
+        << QColor(0x12, 0x34, 0x56);
+}
+
+void tst_ColorChoiceDialog::accessibleActionChoosesLikeAClick()
+{
+    QFETCH(QString, swatch);
+    QFETCH(QString, action);
+    QFETCH(QColor, expected);
+    CustomColorSlots custom = unsetSlots();
+    custom[1] = 0x563412u;
+    const Opened d = open(QColor(255, 0, 0), custom);
+    auto *target = named<QAbstractButton>(d.dialog.get(), swatch);
+    QVERIFY(target);
+    FocusWatch watch(target);
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(target);
+    QVERIFY(face && face->actionInterface());
+    QCOMPARE(face->role(), QAccessible::RadioButton);
+    QVERIFY(face->actionInterface()->actionNames().contains(action));
+    face->actionInterface()->doAction(action);
+    QCOMPARE(d->color(), expected);
+    QCOMPARE(checkedSwatches(d.dialog.get()), QStringList{swatch});
+    QVERIFY(face->state().checked);
+    QCOMPARE(QApplication::focusWidget(), target);
+    QVERIFY2(watch.checkedAtFocus, "the focus came before the swatch was chosen");
+    // And once more: a chosen swatch stays chosen.
+    face->actionInterface()->doAction(action);
+    QVERIFY(face->state().checked);
+    QTest::keyClick(target, Qt::Key_Return);
+    QCOMPARE(d->result(), int(QDialog::Accepted));
+    QCOMPARE(d->color(), expected);
+}
+
+void tst_ColorChoiceDialog::arrowKeysChooseBeforeTheFocusMoves()
+{
+    const Opened d = open(QColor(255, 0, 0));
+    auto *next = named<QAbstractButton>(d.dialog.get(), "Orange");
+    FocusWatch watch(next);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), next);
+    QVERIFY(watch.checkedAtFocus);
+}
+
+void tst_ColorChoiceDialog::screenReadersSeeEveryControl()
+{
+    CustomColorSlots custom = unsetSlots();
+    custom[0] = 0x563412u;
+    const Opened d = open(QColor(255, 0, 0), custom, true);
+    // Every control that takes the focus or shows a colour has a role and
+    // a name of its own; swatches say in words what their name does not.
+    QHash<QString, QAccessible::Role> seen;
+    for (QWidget *w : d->findChildren<QWidget *>()) {
+        const bool control = w->focusPolicy() != Qt::NoFocus || !w->accessibleName().isEmpty();
+        if (!w->isVisible() || !control)
+            continue;
+        if (qobject_cast<QLineEdit *>(w) && qobject_cast<QSpinBox *>(w->parentWidget()))
+            continue; // the spin box speaks for its line edit
+        if (w->focusProxy())
+            continue;
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(face);
+        const QString name = face->text(QAccessible::Name);
+        QVERIFY2(!name.isEmpty(), w->metaObject()->className());
+        QVERIFY2(face->role() != QAccessible::Client, qPrintable(name));
+        QVERIFY2(!seen.contains(name) || seen.value(name) != face->role(), qPrintable(name));
+        seen.insert(name, face->role());
+        const QString description = face->text(QAccessible::Description);
+        QVERIFY2(description.isEmpty() || !description.contains(name), qPrintable(name));
+    }
+    QAccessibleInterface *red =
+        QAccessible::queryAccessibleInterface(named<QAbstractButton>(d.dialog.get(), "Red"));
+    QCOMPARE(red->text(QAccessible::Description), QString("#FF0000"));
+    QVERIFY(red->state().checkable);
+    QVERIFY(red->state().checked);
+}
+
+void tst_ColorChoiceDialog::fieldAndStripAreSliders_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("current"); // for #0000FF
+    QTest::addColumn<int>("set");
+    QTest::addColumn<QColor>("expected");
+    QTest::newRow("hue and saturation")
+        << "Hue and saturation" << 359 << 240 << 120 << QColor(0, 255, 0);
+    QTest::newRow("luminosity") << "Luminosity scale" << 100 << 50 << 100 << QColor(255, 255, 255);
+}
+
+void tst_ColorChoiceDialog::fieldAndStripAreSliders()
+{
+    QFETCH(QString, name);
+    QFETCH(int, maximum);
+    QFETCH(int, current);
+    QFETCH(int, set);
+    QFETCH(QColor, expected);
+    const Opened d = open(QColor(0, 0, 255), unsetSlots(), true);
+    QWidget *slider = named(d.dialog.get(), name);
+    QVERIFY(slider);
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(slider);
+    QCOMPARE(face->role(), QAccessible::Slider);
+    QAccessibleValueInterface *value = face->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->minimumValue().toInt(), 0);
+    QCOMPARE(value->maximumValue().toInt(), maximum);
+    QCOMPARE(value->currentValue().toInt(), current);
+    QCOMPARE(face->text(QAccessible::Value), QString::number(current));
+
+    // Qt hands value-change events on only to a platform's assistive
+    // tools: the end-to-end test listens for them over AT-SPI.
+    value->setCurrentValue(set);
+    QCOMPARE(d->color(), expected);
+    QCOMPARE(value->currentValue().toInt(), set);
+    QCOMPARE(face->text(QAccessible::Value), QString::number(set));
+}
+
+void tst_ColorChoiceDialog::numberFieldsReadTheLocalesDigits_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<int>("expected");
+    const QString arabic = "ar_EG";
+    const auto digits = [](const char *ascii) {
+        QString s;
+        for (const char *c = ascii; *c; ++c)
+            s.append(QChar(0x0660 + (*c - '0'))); // Arabic-Indic digits
+        return s;
+    };
+    QTest::newRow("Arabic: Red past the maximum")
+        << arabic << "Red" << digits("300") << false << 255;
+    QTest::newRow("Arabic: Hue past the maximum")
+        << arabic << "Hue" << digits("360") << false << 359;
+    QTest::newRow("Arabic: Lum past the maximum")
+        << arabic << "Luminosity" << digits("101") << false << 100;
+    QTest::newRow("Arabic: Green in range") << arabic << "Green" << digits("128") << false << 128;
+    QTest::newRow("Arabic: Latin digits") << arabic << "Blue"
+                                          << "77" << false << 77;
+    QTest::newRow("C: Red past the maximum") << "C"
+                                             << "Red"
+                                             << "300" << false << 255;
+    QTest::newRow("C: an overflowing paste clamps") << "C"
+                                                    << "Red"
+                                                    << "99999999999999999999" << true << 255;
+    QTest::newRow("Arabic: an overflowing paste clamps")
+        << arabic << "Red" << digits("99999999999999999999") << true << 255;
+}
+
+void tst_ColorChoiceDialog::numberFieldsReadTheLocalesDigits()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(bool, paste);
+    QFETCH(int, expected);
+    const QLocale previous;
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(previous); });
+    const Opened d = open(QColor(0, 0, 0), unsetSlots(), true);
+    QSpinBox *box = named<QSpinBox>(d.dialog.get(), field);
+    box->setFocus();
+    box->selectAll();
+    QWidget *edit = QApplication::focusWidget();
+    if (paste) {
+        QApplication::clipboard()->setText(typed);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        for (QChar c : typed) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(edit, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(edit, &release);
+        }
+    }
+    QCOMPARE(box->value(), expected);
+    QCOMPARE(box->text(), QLocale(locale).toString(expected));
+}
+
+void tst_ColorChoiceDialog::swatchFramesAreWholeAtAnyScale_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("1x") << qreal(1);
+    QTest::newRow("1.5x, 144 dpi") << qreal(1.5);
+    QTest::newRow("2x, 192 dpi") << qreal(2);
+}
+
+void tst_ColorChoiceDialog::swatchFramesAreWholeAtAnyScale()
+{
+    QFETCH(qreal, scale);
+    const Opened d = open(QColor(1, 2, 3));
+    QWidget *swatch = named(d.dialog.get(), "Red");
+    const QImage image = rendered(swatch, scale);
+    // The colour's frame in device pixels, where the swatch paints it.
+    const int left = qRound(4 * scale), top = qRound(4 * scale);
+    const QColor frame = image.pixelColor(left, top);
+    QVERIFY(frame != image.pixelColor(0, 0) && frame != QColor(255, 0, 0));
+    const int right = qRound((swatch->width() - 4) * scale) - 1;
+    const int bottom = qRound((swatch->height() - 4) * scale) - 1;
+    const int width = std::max(1, qRound(scale));
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool inFrame = x >= left && x <= right && y >= top && y <= bottom;
+            const bool inFill =
+                x >= left + width && x <= right - width && y >= top + width && y <= bottom - width;
+            const QColor got = image.pixelColor(x, y);
+            const QColor wanted = inFill ? QColor(255, 0, 0) : inFrame ? frame : got;
+            QVERIFY2(got == wanted, qPrintable(QStringLiteral("%1 at %2,%3 of %4x%5")
+                                                   .arg(got.name())
+                                                   .arg(x)
+                                                   .arg(y)
+                                                   .arg(image.width())
+                                                   .arg(image.height())));
+            if (!inFrame)
+                QVERIFY2(got != QColor(255, 0, 0),
+                         qPrintable(QStringLiteral("fill outside at %1,%2").arg(x).arg(y)));
+        }
+    }
+}
+
+void tst_ColorChoiceDialog::markersShowWholeAtTheEdges_data()
+{
+    QTest::addColumn<QColor>("initial");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QPointF>("past"); // a logical point past the colours' edge
+    // The field's ring sits on its top-left corner for pure red; the
+    // strip's pointer at its top for white, at its bottom for black.
+    QTest::newRow("pure red: left of the field")
+        << QColor(255, 0, 0) << "Hue and saturation" << QPointF(1.5, 7);
+    QTest::newRow("pure red: above the field")
+        << QColor(255, 0, 0) << "Hue and saturation" << QPointF(7, 1.5);
+    QTest::newRow("white: the pointer's top half")
+        << QColor(255, 255, 255) << "Luminosity scale" << QPointF(26.5, 4.5);
+    QTest::newRow("black: the pointer's bottom half")
+        << QColor(0, 0, 0) << "Luminosity scale" << QPointF(26.5, 169.5);
+}
+
+void tst_ColorChoiceDialog::markersShowWholeAtTheEdges()
+{
+    QFETCH(QColor, initial);
+    QFETCH(QString, widget);
+    QFETCH(QPointF, past);
+    const Opened d = open(initial, unsetSlots(), true);
+    QWidget *w = named(d.dialog.get(), widget);
+    for (qreal scale : {1.0, 1.5, 2.0}) {
+        const QImage image = rendered(w, scale);
+        const QColor got = image.pixelColor(int(past.x() * scale), int(past.y() * scale));
+        QVERIFY2(got.lightness() < 100,
+                 qPrintable(QStringLiteral("%1 at %2x").arg(got.name()).arg(scale)));
+    }
 }
 
 void tst_ColorChoiceDialog::forms_data()
