@@ -209,10 +209,6 @@
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>New %1, initial %2</source>
-        <translation>الجديد %1، الأصلي %2</translation>
-    </message>
-    <message>
         <source>Color</source>
         <translation>اللون</translation>
     </message>
@@ -236,10 +232,6 @@
     <message>
         <source>Luminosity</source>
         <translation>الإضاءة</translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation>معاينة</translation>
     </message>
     <message>
         <source>New</source>
@@ -292,6 +284,26 @@
     <message>
         <source>&amp;Add to Custom Colors</source>
         <translation>إضا&amp;فة إلى الألوان المخصصة</translation>
+    </message>
+    <message>
+        <source>Add to Custom Colors puts the color here</source>
+        <translation>يضع «إضافة إلى الألوان المخصصة» اللون هنا</translation>
+    </message>
+    <message>
+        <source>Saturation %1%</source>
+        <translation>التشبع %1٪</translation>
+    </message>
+    <message>
+        <source>Not a color</source>
+        <translation>ليس لونًا</translation>
+    </message>
+    <message>
+        <source>Luminosity scale</source>
+        <translation>مقياس الإضاءة</translation>
+    </message>
+    <message>
+        <source>Every custom color is set: choose the one to replace</source>
+        <translation>جميع الألوان المخصصة معيّنة: اختر اللون المراد استبداله</translation>
     </message>
 </context>
 <context>

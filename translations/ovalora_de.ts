@@ -209,10 +209,6 @@
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>New %1, initial %2</source>
-        <translation>Neu %1, ursprünglich %2</translation>
-    </message>
-    <message>
         <source>Color</source>
         <translation>Farbe</translation>
     </message>
@@ -235,10 +231,6 @@
     <message>
         <source>Luminosity</source>
         <translation>Helligkeit</translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation>Vorschau</translation>
     </message>
     <message>
         <source>New</source>
@@ -291,6 +283,26 @@
     <message>
         <source>&amp;Add to Custom Colors</source>
         <translation>&amp;Zu benutzerdefinierten Farben hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add to Custom Colors puts the color here</source>
+        <translation>„Zu benutzerdefinierten Farben hinzufügen“ legt die Farbe hier ab</translation>
+    </message>
+    <message>
+        <source>Saturation %1%</source>
+        <translation>Sättigung %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Not a color</source>
+        <translation>Keine Farbe</translation>
+    </message>
+    <message>
+        <source>Luminosity scale</source>
+        <translation>Helligkeitsskala</translation>
+    </message>
+    <message>
+        <source>Every custom color is set: choose the one to replace</source>
+        <translation>Alle benutzerdefinierten Farben sind belegt: Wählen Sie die zu ersetzende Farbe</translation>
     </message>
 </context>
 <context>

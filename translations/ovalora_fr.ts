@@ -209,10 +209,6 @@
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>New %1, initial %2</source>
-        <translation>Nouvelle %1, initiale %2</translation>
-    </message>
-    <message>
         <source>Color</source>
         <translation>Couleur</translation>
     </message>
@@ -235,10 +231,6 @@
     <message>
         <source>Luminosity</source>
         <translation>Luminosité</translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation>Aperçu</translation>
     </message>
     <message>
         <source>New</source>
@@ -291,6 +283,26 @@
     <message>
         <source>&amp;Add to Custom Colors</source>
         <translation>&amp;Ajouter aux couleurs personnalisées</translation>
+    </message>
+    <message>
+        <source>Add to Custom Colors puts the color here</source>
+        <translation>«&#xa0;Ajouter aux couleurs personnalisées&#xa0;» place la couleur ici</translation>
+    </message>
+    <message>
+        <source>Saturation %1%</source>
+        <translation>Saturation %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Not a color</source>
+        <translation>Pas une couleur</translation>
+    </message>
+    <message>
+        <source>Luminosity scale</source>
+        <translation>Échelle de luminosité</translation>
+    </message>
+    <message>
+        <source>Every custom color is set: choose the one to replace</source>
+        <translation>Toutes les couleurs personnalisées sont définies&#xa0;: choisissez celle à remplacer</translation>
     </message>
 </context>
 <context>

@@ -209,10 +209,6 @@
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>New %1, initial %2</source>
-        <translation>新しい色 %1、元の色 %2</translation>
-    </message>
-    <message>
         <source>Color</source>
         <translation>色の設定</translation>
     </message>
@@ -235,10 +231,6 @@
     <message>
         <source>Luminosity</source>
         <translation>明るさ</translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation>プレビュー</translation>
     </message>
     <message>
         <source>New</source>
@@ -291,6 +283,26 @@
     <message>
         <source>&amp;Add to Custom Colors</source>
         <translation>色の追加(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Add to Custom Colors puts the color here</source>
+        <translation>「色の追加」でここに色が入ります</translation>
+    </message>
+    <message>
+        <source>Saturation %1%</source>
+        <translation>鮮やかさ %1%</translation>
+    </message>
+    <message>
+        <source>Not a color</source>
+        <translation>色ではありません</translation>
+    </message>
+    <message>
+        <source>Luminosity scale</source>
+        <translation>明るさのスケール</translation>
+    </message>
+    <message>
+        <source>Every custom color is set: choose the one to replace</source>
+        <translation>すべての作成した色が設定済みです。置き換える色を選んでください</translation>
     </message>
 </context>
 <context>

@@ -209,10 +209,6 @@
         <translation>%1（%2）</translation>
     </message>
     <message>
-        <source>New %1, initial %2</source>
-        <translation>新颜色 %1，原颜色 %2</translation>
-    </message>
-    <message>
         <source>Color</source>
         <translation>颜色</translation>
     </message>
@@ -235,10 +231,6 @@
     <message>
         <source>Luminosity</source>
         <translation>亮度</translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation>预览</translation>
     </message>
     <message>
         <source>New</source>
@@ -291,6 +283,26 @@
     <message>
         <source>&amp;Add to Custom Colors</source>
         <translation>添加到自定义颜色(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Add to Custom Colors puts the color here</source>
+        <translation>“添加到自定义颜色”会将颜色放在此处</translation>
+    </message>
+    <message>
+        <source>Saturation %1%</source>
+        <translation>饱和度 %1%</translation>
+    </message>
+    <message>
+        <source>Not a color</source>
+        <translation>不是颜色</translation>
+    </message>
+    <message>
+        <source>Luminosity scale</source>
+        <translation>亮度色阶</translation>
+    </message>
+    <message>
+        <source>Every custom color is set: choose the one to replace</source>
+        <translation>所有自定义颜色均已设置：请选择要替换的颜色</translation>
     </message>
 </context>
 <context>

@@ -1,30 +1,13 @@
 #include "dialogs.h"
 
 #include "forms.h"
-#include "frameextents.h"
-#include "placement.h"
 
 #include <QApplication>
 #include <QPointer>
-#include <QScreen>
 #include <algorithm>
 #include <memory>
 
 namespace {
-
-// Placed once, before its native window exists: Qt fixes a window's
-// gravity when it creates it, and a later move would be off by the frame.
-void placeDialog(QDialog &dialog, const QWidget *owner)
-{
-    if (QGuiApplication::platformName().startsWith(u"wayland"))
-        return; // there the compositor places windows
-    const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    dialog.adjustSize();
-    const QSize outer = dialog.size().grownBy(ExpectedFrameExtents(true));
-    dialog.move(DialogPosition(screen->geometry(), outer));
-}
 
 // toUInt would also take a sign or blanks inside; a colour is digits only.
 bool isHexDigits(const QString &text)
@@ -53,7 +36,9 @@ bool TColorDialog::Execute()
     QPointer<ColorChoiceDialog> dialog = new ColorChoiceDialog(
         owner, ColorToQColor(ColorToRGB(FColor)), ReadCustomColors(FCustomColors),
         FOptions.testFlag(cdFullOpen), FOptions.testFlag(cdPreventFullOpen));
-    placeDialog(*dialog, owner);
+    // Placed before its native window exists: Qt fixes a window's gravity
+    // when it creates it, and a later move would be off by the frame.
+    dialog->place();
     const int result = dialog->exec();
     // The owner may have gone, and the dialog with it, while the dialog ran.
     if (!dialog)

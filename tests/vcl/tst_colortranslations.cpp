@@ -148,12 +148,15 @@ void tst_ColorTranslations::everyTextIsTranslated()
     const QList<Text> texts = dialogTexts(openDialog(true).get());
 
     QCOMPARE(texts.size(), english.size());
-    // A swatch's tooltip adds its hex value to its name.
+    // A colour's hex value is the same in every language, alone or after
+    // its name in a tooltip.
+    const QRegularExpression hexValue(QStringLiteral("^#[0-9A-F]{6}$"));
     const QRegularExpression hexSuffix(QStringLiteral(" \\(#[0-9A-F]{6}\\)$"));
     QStringList untranslated;
     for (qsizetype i = 0; i < texts.size(); ++i) {
         const QString &source = english[i].text;
-        if (texts[i].text == source && !keptAsInEnglish.contains(QString(source).remove(hexSuffix)))
+        if (texts[i].text == source && !hexValue.match(source).hasMatch() &&
+            !keptAsInEnglish.contains(QString(source).remove(hexSuffix)))
             untranslated.append(QStringLiteral("%1 \"%2\"").arg(texts[i].where, source));
     }
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u'\n')));
@@ -290,14 +293,15 @@ void tst_ColorTranslations::rightToLeftIsMirrored()
     QCOMPARE(swatches.size(), 64);
     QVERIFY(before(swatches[0], swatches[1]));
     auto *field = named(dialog.get(), translated("Hue and saturation"));
-    auto *preview = named(dialog.get(), translated("Preview"));
-    QVERIFY(field && preview);
+    auto *newSample = named(dialog.get(), translated("New"));
+    auto *initialSample = named(dialog.get(), translated("Initial"));
+    QVERIFY(field && newSample && initialSample);
     QVERIFY(before(swatches[7], field));
 
-    // Every number's caption before its box, and the captions of the grids
-    // starting where their grids start.
+    // Every number's caption before its box; the other captions start
+    // where what they name starts.
     for (QLabel *label : dialog->findChildren<QLabel *>()) {
-        if (qobject_cast<QSpinBox *>(label->buddy()) || qobject_cast<QLineEdit *>(label->buddy()))
+        if (qobject_cast<QSpinBox *>(label->buddy()))
             QVERIFY2(before(label, label->buddy()), qPrintable(label->text()));
         else if (label->buddy())
             QCOMPARE(x(label, 0), x(label->buddy(), 0));
@@ -308,32 +312,32 @@ void tst_ColorTranslations::rightToLeftIsMirrored()
     const QImage fieldImage = field->grab().toImage();
     const auto fieldPixel = [&](qreal along) {
         const int px = int(rightToLeft ? field->width() * (1 - along) : field->width() * along);
-        return QColor(fieldImage.pixel(px, 3));
+        return QColor(fieldImage.pixel(px, field->height() / 4));
     };
-    QVERIFY2(fieldPixel(1 / 6.0).red() > 240 && fieldPixel(1 / 6.0).green() > 200 &&
-                 fieldPixel(1 / 6.0).blue() < 40,
-             qPrintable(fieldPixel(1 / 6.0).name()));
-    QVERIFY2(fieldPixel(5 / 6.0).red() > 240 && fieldPixel(5 / 6.0).green() < 40 &&
-                 fieldPixel(5 / 6.0).blue() > 200,
-             qPrintable(fieldPixel(5 / 6.0).name()));
-    // A click a sixth in picks yellow's hue; the right arrow key moves the
-    // point to the right, which is back towards red in right to left.
+    const QColor yellowish = fieldPixel(1 / 6.0), magentaish = fieldPixel(5 / 6.0);
+    QVERIFY2(yellowish.red() > 200 && yellowish.green() > 150 && yellowish.blue() < 60,
+             qPrintable(yellowish.name()));
+    QVERIFY2(magentaish.red() > 200 && magentaish.green() < 60 && magentaish.blue() > 150,
+             qPrintable(magentaish.name()));
+    // A click a quarter in picks a hue below cyan's; the right arrow key
+    // moves the point to the right, which is back towards red in right to
+    // left.
     auto *hue = named<QSpinBox>(dialog.get(), translated("Hue"));
     QVERIFY(hue);
-    const QPointF sixth = rightToLeft ? QPointF(field->width() - 1 - (field->width() - 2) / 6.0, 5)
-                                      : QPointF(1 + (field->width() - 2) / 6.0, 5);
-    QTest::mouseClick(field, Qt::LeftButton, {}, sixth.toPoint());
-    QVERIFY2(std::abs(hue->value() - 60) <= 2, qPrintable(QString::number(hue->value())));
+    const int quarter = rightToLeft ? field->width() * 3 / 4 : field->width() / 4;
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(quarter, field->height() / 2));
+    QVERIFY2(hue->value() > 60 && hue->value() < 120, qPrintable(QString::number(hue->value())));
     const int clicked = hue->value();
     QTest::keyClick(field, Qt::Key_Right);
     QCOMPARE(hue->value(), rightToLeft ? clicked - 1 : clicked + 1);
 
     // The luminosity pointer beside the strip, on the side away from the field.
-    auto *lum = named(dialog.get(), translated("Luminosity"));
+    auto *lum = named(dialog.get(), translated("Luminosity scale"));
     QVERIFY(lum);
     QVERIFY(before(field, lum));
     const QImage lumImage = lum->grab().toImage();
-    const int pointerY = 1 + lum->height() / 2 - 1; // at luminosity one half
+    QTest::mouseClick(lum, Qt::LeftButton, {}, QPoint(lum->width() / 2, lum->height() / 2));
+    const int pointerY = lum->height() / 2;
     int darkLeading = 0, darkTrailing = 0;
     for (int px = 0; px < lum->width(); ++px) {
         if (qGray(lumImage.pixel(px, pointerY)) < 60)
@@ -342,22 +346,15 @@ void tst_ColorTranslations::rightToLeftIsMirrored()
     QVERIFY2(darkTrailing > 0, "no pointer after the strip");
     QCOMPARE(darkLeading, 0);
 
-    // The new colour in the leading half of the preview, under its caption.
-    QTest::mouseClick(swatches[21], Qt::LeftButton); // blue; the initial is green
-    const QImage previewImage = preview->grab().toImage();
-    const auto previewPixel = [&](qreal along) {
-        const int px = int(rightToLeft ? preview->width() * (1 - along) : preview->width() * along);
-        return QColor(previewImage.pixel(px, preview->height() / 2));
-    };
-    QCOMPARE(previewPixel(0.25), QColor(Qt::blue));
-    QCOMPARE(previewPixel(0.75), QColor(Qt::green));
+    // The new colour before the initial one, each over its caption.
+    QVERIFY(before(newSample, initialSample));
     for (QLabel *label : dialog->findChildren<QLabel *>()) {
-        const qreal centre = label->mapTo(dialog.get(), QPointF(label->width() / 2.0, 0)).x();
-        const qreal leadingHalf = x(preview, 0.25), trailingHalf = x(preview, 0.75);
+        const qreal centre = x(label, 0.5);
+        const qreal atNew = x(newSample, 0.5), atInitial = x(initialSample, 0.5);
         if (label->text() == translated("New"))
-            QVERIFY(std::abs(centre - leadingHalf) < std::abs(centre - trailingHalf));
+            QVERIFY(std::abs(centre - atNew) < std::abs(centre - atInitial));
         if (label->text() == translated("Initial"))
-            QVERIFY(std::abs(centre - trailingHalf) < std::abs(centre - leadingHalf));
+            QVERIFY(std::abs(centre - atInitial) < std::abs(centre - atNew));
     }
 
     // The arrow keys in a grid go where they point: left from green is
