@@ -253,7 +253,7 @@ void tst_ColorTranslations::mnemonicsAreUniqueAndReachTheirControls()
         } else {
             QSignalSpy clicked(static_cast<QAbstractButton *>(target), &QAbstractButton::clicked);
             pressMnemonic(dialog.get(), keys[i]);
-            QVERIFY2(clicked.wait(1000) || clicked.size() == 1, qPrintable(text));
+            QVERIFY2(clicked.size() == 1 || clicked.wait(1000), qPrintable(text));
         }
     }
 }

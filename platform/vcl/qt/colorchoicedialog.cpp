@@ -1149,6 +1149,8 @@ QWidget *ColorChoiceDialog::buildUiSamples()
     for (const QString &text : {tr("New"), tr("Initial")}) {
         auto *caption = new QLabel(text, box);
         caption->setAlignment(Qt::AlignHCenter);
+        // Long captions side by side keep a gap between them.
+        caption->setContentsMargins(3, 0, 3, 0);
         grid->addWidget(caption, 1, column++);
     }
 
