@@ -327,17 +327,12 @@
 <context>
     <name>TApplication</name>
     <message>
-        <source>Unknown exception</source>
-        <translation>استثناء غير معروف</translation>
+        <source>Unknown exception.</source>
+        <translation>استثناء غير معروف.</translation>
     </message>
     <message>
-        <source>Exception of type %1</source>
-        <translation>استثناء من النوع %1</translation>
-    </message>
-    <message>
-        <source>.</source>
-        <comment>full stop that ends the message of an error box</comment>
-        <translation>.</translation>
+        <source>Exception of type %1.</source>
+        <translation>استثناء من النوع %1.</translation>
     </message>
 </context>
 </TS>

@@ -326,17 +326,12 @@
 <context>
     <name>TApplication</name>
     <message>
-        <source>Unknown exception</source>
-        <translation>Exception inconnue</translation>
+        <source>Unknown exception.</source>
+        <translation>Exception inconnue.</translation>
     </message>
     <message>
-        <source>Exception of type %1</source>
-        <translation>Exception de type %1</translation>
-    </message>
-    <message>
-        <source>.</source>
-        <comment>full stop that ends the message of an error box</comment>
-        <translation>.</translation>
+        <source>Exception of type %1.</source>
+        <translation>Exception de type %1.</translation>
     </message>
 </context>
 </TS>

@@ -326,17 +326,12 @@
 <context>
     <name>TApplication</name>
     <message>
-        <source>Unknown exception</source>
-        <translation>不明な例外が発生しました</translation>
+        <source>Unknown exception.</source>
+        <translation>不明な例外が発生しました。</translation>
     </message>
     <message>
-        <source>Exception of type %1</source>
-        <translation>%1 型の例外が発生しました</translation>
-    </message>
-    <message>
-        <source>.</source>
-        <comment>full stop that ends the message of an error box</comment>
-        <translation>。</translation>
+        <source>Exception of type %1.</source>
+        <translation>%1 型の例外が発生しました。</translation>
     </message>
 </context>
 </TS>

@@ -326,17 +326,12 @@
 <context>
     <name>TApplication</name>
     <message>
-        <source>Unknown exception</source>
-        <translation>未知异常</translation>
+        <source>Unknown exception.</source>
+        <translation>未知异常。</translation>
     </message>
     <message>
-        <source>Exception of type %1</source>
-        <translation>类型为 %1 的异常</translation>
-    </message>
-    <message>
-        <source>.</source>
-        <comment>full stop that ends the message of an error box</comment>
-        <translation>。</translation>
+        <source>Exception of type %1.</source>
+        <translation>类型为 %1 的异常。</translation>
     </message>
 </context>
 </TS>

@@ -50,12 +50,27 @@ QString currentExceptionMessage()
     } catch (...) {
         const std::type_info *type = abi::__cxa_current_exception_type();
         if (!type)
-            return TApplication::tr("Unknown exception");
+            return TApplication::tr("Unknown exception.");
         int status = 0;
         char *demangled = abi::__cxa_demangle(type->name(), nullptr, nullptr, &status);
         const QString name = QString::fromLocal8Bit(status == 0 ? demangled : type->name());
         std::free(demangled);
-        return TApplication::tr("Exception of type %1").arg(name);
+        return TApplication::tr("Exception of type %1.").arg(name);
+    }
+}
+
+// Ends in Chinese or Japanese writing, whose full stop is its own.
+bool isCjk(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    switch (text.back().script()) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -276,11 +291,10 @@ void TApplication::Terminate()
 void TApplication::HandleException(TObject * /*Sender*/)
 {
     QString message = currentExceptionMessage();
-    // A sentence ends with a full stop: the language's own where the message
-    // has none of its own.
+    // A message ends as a sentence does, with the full stop of its script.
     static const QString sentenceEnds = QStringLiteral(".!?\u3002\uFF01\uFF1F\u061F");
     if (message.isEmpty() || !sentenceEnds.contains(message.back()))
-        message += tr(".", "full stop that ends the message of an error box");
+        message += isCjk(message) ? u'\u3002' : u'.';
     // One box at a time, and the same message once: a paint that fails
     // every time must not bury the user in boxes.
     if (message == FShownException || FPendingExceptions.contains(message))

@@ -162,7 +162,7 @@ void tst_ColorTranslations::everyTextIsTranslated()
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u'\n')));
 
     // The error box's own texts.
-    for (const char *source : {"Unknown exception", "Exception of type %1"})
+    for (const char *source : {"Unknown exception.", "Exception of type %1."})
         QVERIFY2(QCoreApplication::translate("TApplication", source) != QLatin1StringView(source),
                  source);
 }
@@ -402,8 +402,8 @@ void tst_ColorTranslations::languageFollowsTheLocale()
     speak(locale);
     QCOMPARE(openDialog(false)->windowTitle(), title);
     const bool english = title == QLatin1StringView("Color");
-    QCOMPARE(QCoreApplication::translate("TApplication", "Unknown exception") ==
-                 QLatin1StringView("Unknown exception"),
+    QCOMPARE(QCoreApplication::translate("TApplication", "Unknown exception.") ==
+                 QLatin1StringView("Unknown exception."),
              english);
 }
 
