@@ -327,6 +327,19 @@ void tst_ColorTranslations::rightToLeftIsMirrored()
     const int quarter = rightToLeft ? field->width() * 3 / 4 : field->width() / 4;
     QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(quarter, field->height() / 2));
     QVERIFY2(hue->value() > 60 && hue->value() < 120, qPrintable(QString::number(hue->value())));
+    // The marker's white ring shows where the click was, not at its mirror
+    // image: nothing else there is as light at half saturation.
+    const QImage marked = field->grab().toImage();
+    const auto whiteAround = [&](int cx) {
+        int count = 0;
+        for (int y = field->height() / 2 - 6; y <= field->height() / 2 + 6; ++y) {
+            for (int px = cx - 6; px <= cx + 6; ++px)
+                count += qGray(marked.pixel(px, y)) > 230;
+        }
+        return count;
+    };
+    QVERIFY(whiteAround(quarter) > 0);
+    QCOMPARE(whiteAround(field->width() - quarter), 0);
     const int clicked = hue->value();
     QTest::keyClick(field, Qt::Key_Right);
     QCOMPARE(hue->value(), rightToLeft ? clicked - 1 : clicked + 1);
@@ -356,6 +369,22 @@ void tst_ColorTranslations::rightToLeftIsMirrored()
         if (label->text() == translated("Initial"))
             QVERIFY(std::abs(centre - atInitial) < std::abs(centre - atNew));
     }
+
+    // The mark of the slot that Add fills sits in its leading top corner.
+    QAbstractButton *target = nullptr;
+    for (QAbstractButton *swatch : swatches) {
+        if (swatch->accessibleDescription().contains(
+                translated("Add to Custom Colors puts the color here")))
+            target = swatch;
+    }
+    QVERIFY(target);
+    const QImage targetImage = target->grab().toImage();
+    const auto cornerPixel = [&](int along) {
+        return QColor(targetImage.pixel(rightToLeft ? target->width() - 1 - along : along, 6));
+    };
+    const QColor highlight = target->palette().color(QPalette::Highlight);
+    QCOMPARE(cornerPixel(6), highlight);
+    QVERIFY(cornerPixel(target->width() - 1 - 6) != highlight);
 
     // The arrow keys in a grid go where they point: left from green is
     // yellow in left to right and cyan in right to left.
