@@ -32,9 +32,10 @@ VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth openbox x11-utils xdotool wmctrl imagemagic
 
 # What the tests need besides: a second window manager that honours the
 # Motif hints, a Wayland compositor, X clients to drive and read windows,
-# checkers for the desktop file and metadata, and strace.
+# checkers for the desktop file and metadata, strace, and an AT-SPI client
+# on a private session bus (the bus, the accessibility bus, Python bindings).
 TEST_PACKAGES=("${VIRTUAL_DISPLAY_PACKAGES[@]}" icewm weston x11-xserver-utils python3
-    desktop-file-utils appstream strace)
+    desktop-file-utils appstream strace dbus at-spi2-core python3-gi gir1.2-atspi-2.0)
 
 # configure_and_build DIR [CMAKE OPTIONS...]
 configure_and_build() {
