@@ -34,11 +34,13 @@ VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth openbox x11-utils xdotool wmctrl imagemagic
 
 # What the tests need besides: a second window manager that honours the
 # Motif hints, a Wayland compositor, X clients to drive and read windows,
-# checkers for the desktop file and metadata, strace, and the locales the
-# program is run under in other languages, with a font for Simplified Chinese
-# and the keyboard layouts to type in them.
+# checkers for the desktop file and metadata, strace, an AT-SPI client on a
+# private session bus (the bus, the accessibility bus, Python bindings), and
+# the locales the program is run under in other languages, with a font for
+# Simplified Chinese and the keyboard layouts to type in them.
 TEST_PACKAGES=("${VIRTUAL_DISPLAY_PACKAGES[@]}" icewm weston x11-xserver-utils python3
-    desktop-file-utils appstream strace locales-all fonts-wqy-microhei x11-xkb-utils)
+    desktop-file-utils appstream strace dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+    locales-all fonts-wqy-microhei x11-xkb-utils)
 
 # configure_and_build DIR [CMAKE OPTIONS...]
 configure_and_build() {

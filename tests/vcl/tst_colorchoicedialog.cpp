@@ -570,7 +570,17 @@ void tst_ColorChoiceDialog::screenReadersSeeEveryControl()
         QVERIFY2(!seen.contains(name) || seen.value(name) != face->role(), qPrintable(name));
         seen.insert(name, face->role());
         const QString description = face->text(QAccessible::Description);
-        QVERIFY2(description.isEmpty() || !description.contains(name), qPrintable(name));
+        QVERIFY2(description.isEmpty() ||
+                     (!description.contains(name) && !name.contains(description)),
+                 qPrintable(name + " / " + description));
+    }
+    // The field and the strip have names no other control has.
+    for (const char *slider : {"Hue and saturation", "Luminosity scale"}) {
+        QCOMPARE(seen.value(slider), QAccessible::Slider);
+        int uses = 0;
+        for (QWidget *w : d->findChildren<QWidget *>())
+            uses += w->accessibleName() == QLatin1String(slider);
+        QCOMPARE(uses, 1);
     }
     QAccessibleInterface *red =
         QAccessible::queryAccessibleInterface(named<QAbstractButton>(d.dialog.get(), "Red"));
@@ -694,30 +704,32 @@ void tst_ColorChoiceDialog::swatchFramesAreWholeAtAnyScale()
     QFETCH(qreal, scale);
     const Opened d = open(QColor(1, 2, 3));
     QWidget *swatch = named(d.dialog.get(), "Red");
-    const QImage image = rendered(swatch, scale);
-    // The colour's frame in device pixels, where the swatch paints it.
-    const int left = qRound(4 * scale), top = qRound(4 * scale);
-    const QColor frame = image.pixelColor(left, top);
-    QVERIFY(frame != image.pixelColor(0, 0) && frame != QColor(255, 0, 0));
-    const int right = qRound((swatch->width() - 4) * scale) - 1;
-    const int bottom = qRound((swatch->height() - 4) * scale) - 1;
+    // The whole dialog, so that the swatch lies where it does on screen:
+    // at 1.5x its place falls between device pixels.
+    const QImage image = rendered(d.dialog.get(), scale);
+    const QPointF at = swatch->mapTo(d.dialog.get(), QPoint(0, 0));
+    const QRectF logical = QRectF(at, QSizeF(swatch->size())).adjusted(4, 4, -4, -4);
+    const int left = qRound(logical.left() * scale), top = qRound(logical.top() * scale);
+    const int right = qRound((logical.left() + logical.width()) * scale) - 1;
+    const int bottom = qRound((logical.top() + logical.height()) * scale) - 1;
     const int width = std::max(1, qRound(scale));
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
+    const QColor frame = image.pixelColor(left, top);
+    const QColor background = image.pixelColor(left - 1, top - 1);
+    QVERIFY(frame != background && frame != QColor(255, 0, 0));
+    // From one device pixel outside the frame to the middle of the fill.
+    for (int y = top - 1; y <= bottom + 1; ++y) {
+        for (int x = left - 1; x <= right + 1; ++x) {
             const bool inFrame = x >= left && x <= right && y >= top && y <= bottom;
             const bool inFill =
                 x >= left + width && x <= right - width && y >= top + width && y <= bottom - width;
             const QColor got = image.pixelColor(x, y);
-            const QColor wanted = inFill ? QColor(255, 0, 0) : inFrame ? frame : got;
-            QVERIFY2(got == wanted, qPrintable(QStringLiteral("%1 at %2,%3 of %4x%5")
+            const QColor wanted = inFill ? QColor(255, 0, 0) : inFrame ? frame : background;
+            QVERIFY2(got == wanted, qPrintable(QStringLiteral("%1 at %2,%3, frame %4..%5")
                                                    .arg(got.name())
                                                    .arg(x)
                                                    .arg(y)
-                                                   .arg(image.width())
-                                                   .arg(image.height())));
-            if (!inFrame)
-                QVERIFY2(got != QColor(255, 0, 0),
-                         qPrintable(QStringLiteral("fill outside at %1,%2").arg(x).arg(y)));
+                                                   .arg(left)
+                                                   .arg(right)));
         }
     }
 }
