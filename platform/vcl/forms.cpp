@@ -50,12 +50,12 @@ QString currentExceptionMessage()
     } catch (...) {
         const std::type_info *type = abi::__cxa_current_exception_type();
         if (!type)
-            return TApplication::tr("Unknown exception.");
+            return QCoreApplication::translate("TApplication", "Unknown exception.");
         int status = 0;
         char *demangled = abi::__cxa_demangle(type->name(), nullptr, nullptr, &status);
         const QString name = QString::fromLocal8Bit(status == 0 ? demangled : type->name());
         std::free(demangled);
-        return TApplication::tr("Exception of type %1.").arg(name);
+        return QCoreApplication::translate("TApplication", "Exception of type %1.").arg(name);
     }
 }
 
