@@ -19,7 +19,18 @@ if os.environ.get("OVALORA_ATSPI_BUS") != "private":
     if not runner or not os.access(SYSTEM_PYTHON, os.X_OK):
         sys.exit("dbus-run-session and %s are needed (dbus, python3)" % SYSTEM_PYTHON)
     os.environ["OVALORA_ATSPI_BUS"] = "private"
+    # The accessibility bus puts its socket in the runtime folder: one of
+    # its own keeps it apart from other sessions on the machine.
+    import tempfile
+    runtime = tempfile.mkdtemp(prefix="ovalora-atspi-")
+    os.environ["XDG_RUNTIME_DIR"] = os.environ["OVALORA_ATSPI_RUNTIME"] = runtime
     os.execv(runner, [runner, "--", SYSTEM_PYTHON] + sys.argv)
+
+import atexit
+
+# Only the folder made above is removed, never a runtime folder of the user's.
+if os.environ.get("OVALORA_ATSPI_RUNTIME") == os.environ.get("XDG_RUNTIME_DIR"):
+    atexit.register(shutil.rmtree, os.environ["OVALORA_ATSPI_RUNTIME"], True)
 
 import time
 import unittest

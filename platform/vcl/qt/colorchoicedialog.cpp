@@ -295,15 +295,13 @@ int readingStep(const QWidget *widget, int key)
     return widget->isRightToLeft() ? -step : step;
 }
 
+// Only while an assistive tool listens: an event makes Qt build the
+// object's accessible interface, which a dialog opened often pays for.
 void notifyValue(QObject *object, int value)
 {
+    if (!QAccessible::isActive())
+        return;
     QAccessibleValueChangeEvent event(object, value);
-    QAccessible::updateAccessibility(&event);
-}
-
-void notifyDescription(QObject *object)
-{
-    QAccessibleEvent event(object, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
 }
 
@@ -423,7 +421,6 @@ private:
         const QString description = parts.join(QStringLiteral(", "));
         if (description != accessibleDescription()) {
             setAccessibleDescription(description);
-            notifyDescription(this);
         }
     }
 
@@ -533,7 +530,6 @@ public:
             notifyValue(this, this->hue());
         if (int(std::lround(m_sat * 100)) != oldSat) {
             setAccessibleDescription(saturationText());
-            notifyDescription(this);
         }
     }
 
@@ -746,7 +742,6 @@ public:
         m_color = color;
         setAccessibleDescription(hexName(color));
         setToolTip(hexName(color));
-        notifyDescription(this);
         update();
     }
 
@@ -1343,7 +1338,6 @@ void ColorChoiceDialog::markHex(bool invalid)
     }
     m_hexEdit->setAccessibleDescription(invalid ? m_hexWarning->text() : QString());
     m_hexEdit->setToolTip(m_hexEdit->accessibleDescription());
-    notifyDescription(m_hexEdit);
 }
 
 void ColorChoiceDialog::accept()
