@@ -1025,7 +1025,16 @@ void ColorChoiceDialog::buildUi(bool fullOpen, bool preventFullOpen)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
+    // On a screen too small for the dialog its forms scroll; OK and Cancel
+    // stay in view below them. The forms go in while the scrolled widget is
+    // still empty: moving a filled one there costs as much as building it.
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus); // a Tab stop of its own would be one that does nothing
+    m_scroll->setWidgetResizable(true);
     m_content = new QWidget;
+    m_scroll->setWidget(m_content);
+
     auto *shortForm = new QVBoxLayout;
     shortForm->addWidget(buildUiPalette());
     shortForm->addWidget(buildUiCustom());
@@ -1042,14 +1051,6 @@ void ColorChoiceDialog::buildUi(bool fullOpen, bool preventFullOpen)
     forms->setSpacing(18);
     forms->addLayout(shortForm);
     forms->addWidget(m_fullForm, 0, Qt::AlignTop);
-
-    // On a screen too small for the dialog its forms scroll; OK and Cancel
-    // stay in view below them.
-    m_scroll = new QScrollArea(this);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setFocusPolicy(Qt::NoFocus); // a Tab stop of its own would be one that does nothing
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setWidget(m_content);
 
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_okButton = m_buttons->button(QDialogButtonBox::Ok);
