@@ -4,6 +4,7 @@
 #include "frameextents.h"
 #include "placement.h"
 #include "sessionend.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -229,6 +230,7 @@ void TForm::ApplyWindowFlags()
 TApplication::TApplication(const char *programName, const QString &appId, const QString &title)
     : TComponent(nullptr), FTitle(title)
 {
+    const StartupGuard startup(programName);
     // The program reads no command line: Qt gets a fixed one.
     static int argc = 1;
     static char name[64];

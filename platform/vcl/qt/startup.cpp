@@ -1,0 +1,223 @@
+#include "startup.h"
+
+#include <QByteArrayList>
+#include <QString>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// A folder in which nothing can be made, not even by root: mkdir in it
+// fails with ENOENT.
+constexpr char Unmakeable[] = "/proc/self/fd";
+
+// A closed descriptor 0, 1 or 2 would be taken by the next one opened (the
+// session-end socket, the X connection), and Qt's first warning would be
+// written into it.
+void openStandardDescriptors()
+{
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // The lowest free descriptor: fd itself, since those below are open.
+        const int opened = open("/dev/null", O_RDWR);
+        if (opened > fd) {
+            dup2(opened, fd);
+            close(opened);
+        }
+    }
+}
+
+// Where this is false, libdbus would autolaunch a bus for the first
+// connection to it (Qt's accessibility bridge makes one): a dbus-daemon
+// that outlives the program, and files in the home folder.
+bool sessionBusNamed()
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return true;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    struct stat bus = {};
+    return !runtime.isEmpty() && stat((runtime + "/bus").constData(), &bus) == 0 &&
+           S_ISSOCK(bus.st_mode) && bus.st_uid == getuid();
+}
+
+// A runtime folder that Qt accepts as it is: ours alone, mode 0700.
+bool usableRuntimeFolder()
+{
+    const QByteArray folder = qgetenv("XDG_RUNTIME_DIR");
+    struct stat info = {};
+    return !folder.isEmpty() && lstat(folder.constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == geteuid() && (info.st_mode & 0777) == 0700;
+}
+
+void restoreVariable(const char *name, const std::optional<QByteArray> &value)
+{
+    if (value)
+        qputenv(name, *value);
+    else
+        qunsetenv(name);
+}
+
+std::optional<QByteArray> variable(const char *name)
+{
+    if (!qEnvironmentVariableIsSet(name))
+        return std::nullopt;
+    return qgetenv(name);
+}
+
+// What Qt tried, in its order: QT_QPA_PLATFORM's list, or Wayland in a
+// Wayland session and then X11.
+QByteArray triedDisplays()
+{
+    QByteArrayList platforms;
+    const QByteArray requested = qgetenv("QT_QPA_PLATFORM");
+    if (!requested.isEmpty()) {
+        platforms = requested.split(';');
+    } else {
+        if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+            qgetenv("XDG_SESSION_TYPE") == "wayland")
+            platforms << "wayland";
+        platforms << "xcb";
+    }
+    QByteArrayList tried;
+    for (const QByteArray &platform : platforms) {
+        const QByteArray name = platform.split(':').constFirst();
+        if (name == "xcb") {
+            const QByteArray display = qgetenv("DISPLAY");
+            tried << (display.isEmpty() ? QByteArray("an X display, but DISPLAY is not set")
+                                        : "the X display \"" + display + '"');
+        } else if (name.startsWith("wayland")) {
+            QByteArray display = qgetenv("WAYLAND_DISPLAY");
+            if (display.isEmpty())
+                display = "wayland-0";
+            tried << "the Wayland display \"" + display + '"';
+        } else {
+            tried << "the platform \"" + name + '"';
+        }
+    }
+    return tried.join(", then ");
+}
+
+struct HeldMessage
+{
+    QtMsgType type;
+    QByteArray file, function, category;
+    int line;
+    QString text;
+};
+
+// Qt's messages while it starts: passed on once it has, dropped when it
+// finds no display, so that the user reads one line instead of Qt's advice
+// to reinstall the program.
+struct Hold
+{
+    std::mutex mutex;
+    std::vector<HeldMessage> messages;
+    QtMessageHandler previous = nullptr;
+    const char *programName = "";
+    bool hideRuntimeNotes = false;
+};
+
+Hold &hold()
+{
+    static Hold instance;
+    return instance;
+}
+
+// Through whatever handler is installed now.
+void passOn(const HeldMessage &message)
+{
+    const auto text = [](const QByteArray &s) { return s.isNull() ? nullptr : s.constData(); };
+    const QMessageLogContext context(text(message.file), message.line, text(message.function),
+                                     text(message.category));
+    qt_message_output(message.type, context, message.text);
+}
+
+// Gives the messages to the handler that was there before.
+void release(Hold &h)
+{
+    qInstallMessageHandler(h.previous);
+    for (const HeldMessage &message : h.messages)
+        passOn(message);
+    h.messages.clear();
+}
+
+void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    Hold &h = hold();
+    const std::lock_guard lock(h.mutex);
+    if (type == QtFatalMsg && text.contains(u"no Qt platform plugin could be initialized")) {
+        std::fprintf(stderr, "%s: no display could be opened (tried %s)\n", h.programName,
+                     triedDisplays().constData());
+        std::fflush(stderr);
+        _exit(1);
+    }
+    // Qt's notes about the stand-in runtime folder would name a folder the
+    // user never chose.
+    if (h.hideRuntimeNotes && text.startsWith(u"QStandardPaths: "))
+        return;
+    HeldMessage message{type,
+                        QByteArray(context.file),
+                        QByteArray(context.function),
+                        QByteArray(context.category),
+                        context.line,
+                        text};
+    h.messages.push_back(std::move(message));
+    if (type == QtFatalMsg)
+        release(h); // and Qt ends the program
+}
+
+} // namespace
+
+StartupGuard::StartupGuard(const char *programName)
+{
+    openStandardDescriptors();
+    // A warning written to a pipe whose reader has gone must not end the
+    // program.
+    std::signal(SIGPIPE, SIG_IGN);
+    // With no bus to join, the program has none: its accessibility has no
+    // reader to talk to anyway.
+    if (!sessionBusNamed())
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    HideMissingRuntimeFolder();
+
+    Hold &h = hold();
+    const std::lock_guard lock(h.mutex);
+    h.programName = programName;
+    h.hideRuntimeNotes = FRuntimeFolderHidden;
+    h.previous = qInstallMessageHandler(holdMessage);
+}
+
+StartupGuard::~StartupGuard()
+{
+    if (FRuntimeFolderHidden) {
+        restoreVariable("XDG_RUNTIME_DIR", FRuntimeFolder);
+        restoreVariable("TMPDIR", FTemporaryFolder);
+    }
+    Hold &h = hold();
+    const std::lock_guard lock(h.mutex);
+    release(h);
+}
+
+// While the application object is made, Qt looks for flatpak-info in the
+// runtime folder, and makes the folder (or /tmp/runtime-$USER in its place)
+// to look in it. Where there is no usable one, the answer is no anyway: for
+// that moment the runtime folder and the temporary folder are both places
+// where nothing can be made.
+void StartupGuard::HideMissingRuntimeFolder()
+{
+    struct stat info = {};
+    if (usableRuntimeFolder() || stat(Unmakeable, &info) != 0 || !S_ISDIR(info.st_mode))
+        return;
+    FRuntimeFolder = variable("XDG_RUNTIME_DIR");
+    FTemporaryFolder = variable("TMPDIR");
+    qputenv("XDG_RUNTIME_DIR", Unmakeable);
+    qputenv("TMPDIR", Unmakeable);
+    FRuntimeFolderHidden = true;
+}
