@@ -32,9 +32,10 @@ VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth openbox x11-utils xdotool wmctrl imagemagic
 
 # What the tests need besides: a second window manager that honours the
 # Motif hints, a Wayland compositor, X clients to drive and read windows,
-# checkers for the desktop file and metadata, and strace.
+# checkers for the desktop file and metadata, strace, and dbus-launch, which
+# would autolaunch a session bus for a program that asks for one.
 TEST_PACKAGES=("${VIRTUAL_DISPLAY_PACKAGES[@]}" icewm weston x11-xserver-utils python3
-    desktop-file-utils appstream strace)
+    desktop-file-utils appstream strace dbus-x11)
 
 # configure_and_build DIR [CMAKE OPTIONS...]
 configure_and_build() {
