@@ -1,8 +1,11 @@
-"""Where the session has a bus, named by DBUS_SESSION_BUS_ADDRESS or found at
-$XDG_RUNTIME_DIR/bus, a screen reader sees the program over AT-SPI: its
-window with its caption and the button by its text."""
+"""Where the session has a bus (named by DBUS_SESSION_BUS_ADDRESS, found at
+$XDG_RUNTIME_DIR/bus, or autolaunched for the X display by another program
+before), a screen reader sees the program over AT-SPI: its window with its
+caption and the button by its text."""
 
 import os
+import re
+import shutil
 import signal
 import subprocess
 import unittest
@@ -32,30 +35,35 @@ for app in pyatspi.Registry.getDesktop(0):
 
 class AccessibilityTest(unittest.TestCase):
     def test_screen_reader_sees_the_window_where_a_bus_exists(self):
-        for prerequisite in (SYSTEM_PYTHON, BUS_LAUNCHER):
-            self.assertTrue(os.access(prerequisite, os.X_OK), "%s is missing" % prerequisite)
-        for bus_named in (True, False):
-            with self.subTest(bus="named" if bus_named else "in the runtime folder"), \
-                    XSession(self) as x:
-                runtime = os.path.join(x.home, "runtime")
-                address = "unix:path=" + os.path.join(runtime, "bus")
-                # The bus lives in the program's runtime folder; what the
-                # accessibility bus keeps goes to a folder of its own.
+        for prerequisite in (SYSTEM_PYTHON, BUS_LAUNCHER, shutil.which("dbus-launch")):
+            self.assertTrue(prerequisite and os.access(prerequisite, os.X_OK),
+                            "%s is missing" % (prerequisite or "dbus-launch"))
+        for how in ("named", "in the runtime folder", "autolaunched on the display"):
+            with self.subTest(bus=how), XSession(self) as x:
+                # What the buses keep goes to a home of their own.
                 bus_home = os.path.join(x.workdir, "bus-home")
                 env = dict(x.client_env(), HOME=bus_home,
                            XDG_RUNTIME_DIR=os.path.join(bus_home, "runtime"),
-                           DBUS_SESSION_BUS_ADDRESS=address, GSETTINGS_BACKEND="memory")
+                           GSETTINGS_BACKEND="memory")
                 os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
-                self.start_group(["dbus-daemon", "--session", "--nofork",
-                                  "--address=" + address], env)
-                wait_until(lambda: os.path.exists(os.path.join(runtime, "bus")),
-                           what="the session bus")
+                if how == "autolaunched on the display":
+                    # As another program's first call to the bus would.
+                    env["DBUS_SESSION_BUS_ADDRESS"] = self.autolaunch(env)
+                    program_bus = None
+                else:
+                    runtime = os.path.join(x.home, "runtime")
+                    env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + os.path.join(runtime, "bus")
+                    self.start_group(["dbus-daemon", "--session", "--nofork",
+                                      "--address=" + env["DBUS_SESSION_BUS_ADDRESS"]], env)
+                    wait_until(lambda: os.path.exists(os.path.join(runtime, "bus")),
+                               what="the session bus")
+                    program_bus = env["DBUS_SESSION_BUS_ADDRESS"] if how == "named" else None
                 # The accessibility bus and its registry, as a desktop session
                 # starts them.
                 self.start_group([BUS_LAUNCHER], env)
                 before = x.written_files()
 
-                app = x.start(env={"DBUS_SESSION_BUS_ADDRESS": address if bus_named else None,
+                app = x.start(env={"DBUS_SESSION_BUS_ADDRESS": program_bus,
                                    "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
                 app.wait_mapped()
                 expected = ["filler|GDI+ Ovalora", "  push button|Button1"]
@@ -70,6 +78,31 @@ class AccessibilityTest(unittest.TestCase):
                 app.close()
                 self.assertEqual(app.wait(), 0, app.output())
                 self.assertEqual(x.written_files(), before)
+
+    def autolaunch(self, env):
+        """Has dbus-launch start a bus for this display; returns its
+        address."""
+        machine = next(open(path).read().strip()
+                       for path in ("/var/lib/dbus/machine-id", "/etc/machine-id")
+                       if os.path.exists(path))
+        launch = subprocess.Popen(["dbus-launch", "--autolaunch", machine, "--sh-syntax"],
+                                  env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                  stderr=subprocess.PIPE, text=True, start_new_session=True)
+        out, err = launch.communicate(timeout=TIMEOUT)
+        self.assertEqual(launch.returncode, 0, err)
+        values = dict(re.findall(r"^(\w+)='?([^';]*)'?;$", out, re.M))
+        daemon = int(values["DBUS_SESSION_BUS_PID"])
+
+        def end():
+            # The daemon, and the watcher that dbus-launch leaves in its
+            # process group.
+            for kill, pid in ((os.kill, daemon), (os.killpg, launch.pid)):
+                try:
+                    kill(pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+        self.addCleanup(end)
+        return values["DBUS_SESSION_BUS_ADDRESS"]
 
     def start_group(self, args, env):
         """Starts args in a process group of its own, ended with the test

@@ -1,15 +1,20 @@
 #include "startup.h"
 
 #include <QByteArrayList>
+#include <QFile>
 #include <QString>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
+#include <memory>
 #include <mutex>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -45,6 +50,69 @@ bool sessionBusNamed()
     struct stat bus = {};
     return !runtime.isEmpty() && stat((runtime + "/bus").constData(), &bus) == 0 &&
            S_ISSOCK(bus.st_mode) && bus.st_uid == getuid();
+}
+
+// This machine's id, as D-Bus knows it.
+QByteArray machineId()
+{
+    for (const char *path : {"/var/lib/dbus/machine-id", "/etc/machine-id"}) {
+        QFile file(QString::fromLatin1(path));
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray id = file.read(64).trimmed();
+            if (id.size() == 32)
+                return id;
+        }
+    }
+    return {};
+}
+
+template <typename T> using XcbReply = std::unique_ptr<T, decltype(&std::free)>;
+
+// The address of the bus that dbus-launch autolaunched earlier for this
+// user on this X display, found as dbus-launch itself finds it: the owner
+// of a selection named after the user and the machine holds it in a
+// property. Empty where there is none.
+QByteArray autolaunchedBus()
+{
+    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray machine = machineId();
+    const passwd *user = getpwuid(getuid());
+    if (display.isEmpty() || machine.isEmpty() || !user)
+        return {};
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
+        xcb_connect(display.constData(), nullptr), &xcb_disconnect);
+    if (xcb_connection_has_error(connection.get()))
+        return {};
+    xcb_connection_t *c = connection.get();
+    const QByteArray selection =
+        "_DBUS_SESSION_BUS_SELECTION_" + QByteArray(user->pw_name) + '_' + machine;
+    const QByteArray property = "_DBUS_SESSION_BUS_ADDRESS";
+    // Atoms that do not exist yet mean no bus: they are not made.
+    const xcb_intern_atom_cookie_t selectionCookie =
+        xcb_intern_atom(c, 1, selection.size(), selection.constData());
+    const xcb_intern_atom_cookie_t propertyCookie =
+        xcb_intern_atom(c, 1, property.size(), property.constData());
+    const XcbReply<xcb_intern_atom_reply_t> selectionAtom(
+        xcb_intern_atom_reply(c, selectionCookie, nullptr), &std::free);
+    const XcbReply<xcb_intern_atom_reply_t> propertyAtom(
+        xcb_intern_atom_reply(c, propertyCookie, nullptr), &std::free);
+    if (!selectionAtom || !propertyAtom || selectionAtom->atom == XCB_ATOM_NONE ||
+        propertyAtom->atom == XCB_ATOM_NONE)
+        return {};
+    const XcbReply<xcb_get_selection_owner_reply_t> owner(
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selectionAtom->atom), nullptr),
+        &std::free);
+    if (!owner || owner->owner == XCB_WINDOW_NONE)
+        return {};
+    const XcbReply<xcb_get_property_reply_t> address(
+        xcb_get_property_reply(
+            c, xcb_get_property(c, 0, owner->owner, propertyAtom->atom, XCB_ATOM_STRING, 0, 1024),
+            nullptr),
+        &std::free);
+    if (!address || address->format != 8)
+        return {};
+    return QByteArray(static_cast<const char *>(xcb_get_property_value(address.get())),
+                      xcb_get_property_value_length(address.get()));
 }
 
 // A runtime folder that Qt accepts as it is: ours alone, mode 0700.
@@ -181,10 +249,12 @@ StartupGuard::StartupGuard(const char *programName)
     // A warning written to a pipe whose reader has gone must not end the
     // program.
     std::signal(SIGPIPE, SIG_IGN);
-    // With no bus to join, the program has none: its accessibility has no
-    // reader to talk to anyway.
-    if (!sessionBusNamed())
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    // The program joins a bus that exists, but never starts one: with none,
+    // its accessibility has no reader to talk to anyway.
+    if (!sessionBusNamed()) {
+        const QByteArray bus = autolaunchedBus();
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus.isEmpty() ? QByteArray("disabled:") : bus);
+    }
     HideMissingRuntimeFolder();
 
     Hold &h = hold();
