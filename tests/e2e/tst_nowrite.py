@@ -115,6 +115,8 @@ SESSIONS = [
     ("no session bus", {"DBUS_SESSION_BUS_ADDRESS": None}),
     ("runtime folder unset", {"XDG_RUNTIME_DIR": None, "TMPDIR": "{work}/tmp"}),
     ("runtime folder missing", {"XDG_RUNTIME_DIR": "{work}/missing", "TMPDIR": "{work}/tmp"}),
+    ("runtime folder not ours alone", {"XDG_RUNTIME_DIR": "{work}/shared",
+                                       "TMPDIR": "{work}/tmp"}),
     ("no bus, no runtime folder", {"DBUS_SESSION_BUS_ADDRESS": None, "XDG_RUNTIME_DIR": None,
                                    "TMPDIR": "{work}/tmp"}),
 ]
@@ -133,6 +135,8 @@ class NoWriteTest(unittest.TestCase):
         with XSession(self) as x:
             log = os.path.join(x.workdir, "strace.log")
             os.makedirs(os.path.join(x.workdir, "tmp"))
+            os.makedirs(os.path.join(x.workdir, "shared"))
+            os.chmod(os.path.join(x.workdir, "shared"), 0o755)
             env = {name: value if value is None else value.format(work=x.workdir)
                    for name, value in changes.items()}
             # LeakSanitizer cannot run under ptrace; the sanitizer build's leak
@@ -189,6 +193,7 @@ class NoWriteTest(unittest.TestCase):
             self.assertEqual(writes(lines), [])
             self.assertEqual(x.written_files(), [])
             self.assertEqual(os.listdir(os.path.join(x.workdir, "tmp")), [])
+            self.assertEqual(os.listdir(os.path.join(x.workdir, "shared")), [])
             self.assertFalse(os.path.exists(os.path.join(x.workdir, "missing")))
 
 

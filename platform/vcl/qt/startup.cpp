@@ -255,18 +255,18 @@ StartupGuard::StartupGuard(const char *programName)
         const QByteArray bus = autolaunchedBus();
         qputenv("DBUS_SESSION_BUS_ADDRESS", bus.isEmpty() ? QByteArray("disabled:") : bus);
     }
-    HideMissingRuntimeFolder();
+    KeepRuntimeFolderUnmade();
 
     Hold &h = hold();
     const std::lock_guard lock(h.mutex);
     h.programName = programName;
-    h.hideRuntimeNotes = FRuntimeFolderHidden;
+    h.hideRuntimeNotes = FFoldersReplaced;
     h.previous = qInstallMessageHandler(holdMessage);
 }
 
 StartupGuard::~StartupGuard()
 {
-    if (FRuntimeFolderHidden) {
+    if (FFoldersReplaced) {
         restoreVariable("XDG_RUNTIME_DIR", FRuntimeFolder);
         restoreVariable("TMPDIR", FTemporaryFolder);
     }
@@ -276,18 +276,22 @@ StartupGuard::~StartupGuard()
 }
 
 // While the application object is made, Qt looks for flatpak-info in the
-// runtime folder, and makes the folder (or /tmp/runtime-$USER in its place)
-// to look in it. Where there is no usable one, the answer is no anyway: for
-// that moment the runtime folder and the temporary folder are both places
-// where nothing can be made.
-void StartupGuard::HideMissingRuntimeFolder()
+// runtime folder. It makes a missing folder to look in it, and where the
+// folder is unset or not ours alone, it makes /tmp/runtime-$USER instead.
+// Where there is no usable folder the answer is no anyway: for that moment
+// the temporary folder, and a runtime folder that does not exist, name
+// places where nothing can be made. A runtime folder that exists is kept,
+// since Wayland finds its compositor there.
+void StartupGuard::KeepRuntimeFolderUnmade()
 {
     struct stat info = {};
     if (usableRuntimeFolder() || stat(Unmakeable, &info) != 0 || !S_ISDIR(info.st_mode))
         return;
     FRuntimeFolder = variable("XDG_RUNTIME_DIR");
     FTemporaryFolder = variable("TMPDIR");
-    qputenv("XDG_RUNTIME_DIR", Unmakeable);
+    if (FRuntimeFolder && !FRuntimeFolder->isEmpty() &&
+        lstat(FRuntimeFolder->constData(), &info) != 0)
+        qputenv("XDG_RUNTIME_DIR", Unmakeable);
     qputenv("TMPDIR", Unmakeable);
-    FRuntimeFolderHidden = true;
+    FFoldersReplaced = true;
 }

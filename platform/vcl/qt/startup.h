@@ -23,9 +23,9 @@ public:
     StartupGuard &operator=(const StartupGuard &) = delete;
 
 private:
-    void HideMissingRuntimeFolder();
+    void KeepRuntimeFolderUnmade();
 
-    bool FRuntimeFolderHidden = false;
+    bool FFoldersReplaced = false;
     std::optional<QByteArray> FRuntimeFolder;
     std::optional<QByteArray> FTemporaryFolder;
 };
