@@ -188,6 +188,7 @@ struct Hold
     std::mutex mutex;
     std::vector<HeldMessage> messages;
     QtMessageHandler previous = nullptr;
+    bool holding = false;
     const char *programName = "";
     bool hideRuntimeNotes = false;
 };
@@ -201,9 +202,9 @@ Hold &hold()
 // Through whatever handler is installed now.
 void passOn(const HeldMessage &message)
 {
-    const auto text = [](const QByteArray &s) { return s.isNull() ? nullptr : s.constData(); };
-    const QMessageLogContext context(text(message.file), message.line, text(message.function),
-                                     text(message.category));
+    const auto chars = [](const QByteArray &s) { return s.isNull() ? nullptr : s.constData(); };
+    const QMessageLogContext context(chars(message.file), message.line, chars(message.function),
+                                     chars(message.category));
     qt_message_output(message.type, context, message.text);
 }
 
@@ -211,6 +212,7 @@ void passOn(const HeldMessage &message)
 void release(Hold &h)
 {
     qInstallMessageHandler(h.previous);
+    h.holding = false;
     for (const HeldMessage &message : h.messages)
         passOn(message);
     h.messages.clear();
@@ -220,6 +222,11 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
 {
     Hold &h = hold();
     const std::lock_guard lock(h.mutex);
+    // A message of another thread that came while the hold ended.
+    if (!h.holding) {
+        h.previous(type, context, text);
+        return;
+    }
     if (type == QtFatalMsg && text.contains(u"no Qt platform plugin could be initialized")) {
         std::fprintf(stderr, "%s: no display could be opened (tried %s)\n", h.programName,
                      triedDisplays().constData());
@@ -262,6 +269,7 @@ StartupGuard::StartupGuard(const char *programName)
     h.programName = programName;
     h.hideRuntimeNotes = FFoldersReplaced;
     h.previous = qInstallMessageHandler(holdMessage);
+    h.holding = true;
 }
 
 StartupGuard::~StartupGuard()
