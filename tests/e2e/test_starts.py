@@ -1,6 +1,7 @@
 """Starts in odd environments. With standard descriptors closed or stderr a
 pipe whose reader has gone, the program shows its window as usual and ends
-with exit code 0 on SIGTERM, while Qt writes to stderr all along. Where no
+with exit code 0 on SIGTERM, while Qt writes to stderr all along (and with
+stderr as usual, what Qt writes there while it starts is seen). Where no
 display can be opened, it prints one line that says which display it tried
 and ends with exit code 1, leaving no core."""
 
@@ -52,13 +53,17 @@ def free_display():
 
 class StartsTest(unittest.TestCase):
     def test_odd_descriptors_still_show_the_window(self):
-        for how in ("stderr closed", "0-2 closed", "stderr a broken pipe"):
+        for how in ("as usual", "stderr closed", "0-2 closed", "stderr a broken pipe"):
             with self.subTest(start=how), XSession(self) as x:
                 app = x.start(wrapper=ODD_START + [how], env=CHATTY)
                 app.wait_mapped()
                 self.assertEqual(app.prop("WM_NAME"), '"GDI+ Ovalora"')
                 app.process.send_signal(signal.SIGTERM)
                 self.assertEqual(app.wait(), 0)
+                if how == "as usual":
+                    # What Qt says while it starts still reaches stderr.
+                    self.assertIn('qt.qpa.plugin: Attempting to load Qt platform plugin "xcb"',
+                                  app.output())
 
     def test_no_display_is_one_line_and_exit_code_1(self):
         wrong = free_display()
