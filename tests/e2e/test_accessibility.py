@@ -15,6 +15,8 @@ from xsession import TIMEOUT, XSession, wait_until
 # Debian's own Python, which has the AT-SPI bindings.
 SYSTEM_PYTHON = "/usr/bin/python3"
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+# Where D-Bus finds this machine's id, which names an autolaunched bus.
+MACHINE_ID_FILES = ("/var/lib/dbus/machine-id", "/etc/machine-id")
 
 # Prints every accessible object of the desktop's applications, one a line,
 # indented by depth: "application|role|name".
@@ -82,9 +84,10 @@ class AccessibilityTest(unittest.TestCase):
     def autolaunch(self, env):
         """Has dbus-launch start a bus for this display; returns its
         address."""
-        machine = next(open(path).read().strip()
-                       for path in ("/var/lib/dbus/machine-id", "/etc/machine-id")
-                       if os.path.exists(path))
+        ids = [path for path in MACHINE_ID_FILES if os.path.exists(path)]
+        self.assertTrue(ids, "no machine id: dbus-launch cannot autolaunch a bus")
+        with open(ids[0]) as f:
+            machine = f.read().strip()
         launch = subprocess.Popen(["dbus-launch", "--autolaunch", machine, "--sh-syntax"],
                                   env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                   stderr=subprocess.PIPE, text=True, start_new_session=True)

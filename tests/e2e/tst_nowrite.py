@@ -127,6 +127,9 @@ class NoWriteTest(unittest.TestCase):
         # Without dbus-launch nothing could autolaunch a bus, and the
         # no-bus rows would prove nothing.
         self.assertIsNotNone(shutil.which("dbus-launch"), "dbus-launch (dbus-x11) is missing")
+        self.assertTrue(any(os.path.exists(path)
+                            for path in ("/var/lib/dbus/machine-id", "/etc/machine-id")),
+                        "no machine id: dbus-launch cannot autolaunch a bus")
         for name, changes in SESSIONS:
             with self.subTest(session=name):
                 self.run_session(changes)
