@@ -2,11 +2,11 @@
 
 #include "designloader.h"
 #include "frameextents.h"
+#include "mainicon.h"
 #include "placement.h"
 #include "sessionend.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QEvent>
 #include <QIcon>
 #include <QMessageBox>
@@ -55,15 +55,6 @@ QString currentExceptionMessage()
         std::free(demangled);
         return QStringLiteral("Exception of type %1").arg(name);
     }
-}
-
-QIcon mainIcon()
-{
-    QIcon icon;
-    const QDir images(QStringLiteral(":/MAINICON"));
-    for (const QString &file : images.entryList(QDir::Files))
-        icon.addFile(images.filePath(file));
-    return icon;
 }
 
 } // namespace
@@ -139,6 +130,7 @@ void TForm::Show()
     if (!FShown) {
         FShown = true;
         PlaceForFirstShow();
+        DeferLargeIconImages(Widget());
     }
     Widget()->show();
 }
@@ -246,7 +238,7 @@ TApplication::TApplication(const char *programName, const QString &appId, const 
     // The main form's placement needs the window frame: its question to the
     // window manager travels while the rest starts.
     PrefetchFrameExtents();
-    QApplication::setWindowIcon(mainIcon());
+    QApplication::setWindowIcon(MainIcon());
 }
 
 TApplication::~TApplication()
