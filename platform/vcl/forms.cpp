@@ -1,6 +1,7 @@
 #include "forms.h"
 
 #include "designloader.h"
+#include "fontconfigloader.h"
 #include "frameextents.h"
 #include "mainicon.h"
 #include "placement.h"
@@ -221,6 +222,9 @@ void TForm::ApplyWindowFlags()
 TApplication::TApplication(const char *programName, const QString &appId, const QString &title)
     : TComponent(nullptr), FTitle(title)
 {
+    // Read by the time the main form's design asks for its font.
+    const FontConfigLoader fontConfig;
+
     // The program reads no command line: Qt gets a fixed one.
     static int argc = 1;
     static char name[64];

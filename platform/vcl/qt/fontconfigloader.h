@@ -1,0 +1,21 @@
+#pragma once
+
+#include <thread>
+
+// Reads the font configuration on a thread of its own while the application
+// object and its display connection come up. Reading it is the largest
+// single cost of the first frame, and the first font the program asks for
+// would otherwise wait for all of it. Qt's font database finds it loaded.
+// Waits for the thread when it goes, which must be before Qt's font
+// database is first used, or both read it.
+class FontConfigLoader
+{
+public:
+    FontConfigLoader();
+    ~FontConfigLoader();
+    FontConfigLoader(const FontConfigLoader &) = delete;
+    FontConfigLoader &operator=(const FontConfigLoader &) = delete;
+
+private:
+    std::thread FThread;
+};
