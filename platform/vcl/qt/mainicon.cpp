@@ -29,7 +29,8 @@ public:
     {
         QString path;
         QSize size;
-        QImage decoded; // kept for the small images only: a window takes them twice
+        QByteArray format; // "png", or empty for Qt to find out
+        QImage decoded;    // kept for the small images only: a window takes them twice
     };
 
     explicit ResourceIconEngine(QList<Image> images) : FImages(std::move(images)) {}
@@ -60,7 +61,11 @@ public:
             return {};
         QImage decoded = image->decoded;
         if (decoded.isNull()) {
-            decoded = QImageReader(image->path).read();
+            QImageReader reader(image->path, image->format);
+            // Told the format, Qt reads it with its own handler; asked to
+            // find it out, it first loads every image plugin to ask each.
+            reader.setAutoDetectImageFormat(image->format.isEmpty());
+            decoded = reader.read();
             if (std::max(image->size.width(), image->size.height()) <= SmallImageLimit)
                 image->decoded = decoded;
         }
@@ -135,9 +140,9 @@ private:
     QIcon FWhole;
 };
 
-// An image's size from its header. A PNG's is read straight from its
-// first chunk: a QImageReader costs more than decoding a small image.
-QSize imageSize(const QString &path)
+// An image's size and format from its header. A PNG's are read straight
+// from its first chunk: a QImageReader costs more than decoding a small image.
+ResourceIconEngine::Image probe(const QString &path)
 {
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
@@ -145,11 +150,12 @@ QSize imageSize(const QString &path)
         if (head.size() == 24 && head.startsWith("\x89PNG\r\n\x1a\n") &&
             head.mid(12, 4) == "IHDR") {
             const auto *bytes = reinterpret_cast<const uchar *>(head.constData());
-            return QSize(int(qFromBigEndian<quint32>(bytes + 16)),
-                         int(qFromBigEndian<quint32>(bytes + 20)));
+            const QSize size(int(qFromBigEndian<quint32>(bytes + 16)),
+                             int(qFromBigEndian<quint32>(bytes + 20)));
+            return {path, size, QByteArrayLiteral("png"), QImage()};
         }
     }
-    return QImageReader(path).size();
+    return {path, QImageReader(path).size(), QByteArray(), QImage()};
 }
 
 } // namespace
@@ -159,13 +165,11 @@ QIcon MainIcon(int largest)
     QList<ResourceIconEngine::Image> images;
     const QDir folder(QStringLiteral(":/MAINICON"));
     for (const QString &file : folder.entryList(QDir::Files)) {
-        const QString path = folder.filePath(file);
-        const QSize size = imageSize(path);
+        ResourceIconEngine::Image image = probe(folder.filePath(file));
+        const QSize size = image.size;
         if (size.isValid() && (largest <= 0 || std::max(size.width(), size.height()) <= largest))
-            images.append({path, size, QImage()});
+            images.append(std::move(image));
     }
-    std::sort(images.begin(), images.end(),
-              [](const auto &a, const auto &b) { return a.size.width() < b.size.width(); });
     if (images.isEmpty())
         return {};
     return QIcon(new ResourceIconEngine(std::move(images)));
