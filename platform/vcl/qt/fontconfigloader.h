@@ -2,6 +2,8 @@
 
 #include <thread>
 
+class QString;
+
 // Reads the font configuration on a thread of its own while the application
 // object and its display connection come up. Reading it is the largest
 // single cost of the first frame, and the first font the program asks for
@@ -15,6 +17,11 @@ public:
     ~FontConfigLoader();
     FontConfigLoader(const FontConfigLoader &) = delete;
     FontConfigLoader &operator=(const FontConfigLoader &) = delete;
+
+    // Whether a font of this family is installed, asked of fontconfig: Qt's
+    // font database answers only once it has listed every font, which a
+    // window can put off until its first text is drawn.
+    static bool FamilyInstalled(const QString &family);
 
 private:
     std::thread FThread;
