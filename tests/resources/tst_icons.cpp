@@ -1,3 +1,4 @@
+#include "application.h"
 #include "forms.h"
 
 #include <QApplication>
@@ -161,8 +162,7 @@ void IconsTest::windowsIconHoldsTheSameFiveImages()
 
 void IconsTest::applicationIconHasEveryEmbeddedSize()
 {
-    ApplicationScope framework("resources_icons", QStringLiteral("org.ovalora.Test"),
-                               QStringLiteral("Test"));
+    ApplicationScope framework("resources_icons", u"org.ovalora.Test", u"Test");
     const QIcon icon = QApplication::windowIcon();
 
     QList<int> sizes;
@@ -182,8 +182,7 @@ void IconsTest::applicationIconHasEveryEmbeddedSize()
 
 void IconsTest::applicationIconFitsSizesItDoesNotHold()
 {
-    ApplicationScope framework("resources_icons", QStringLiteral("org.ovalora.Test"),
-                               QStringLiteral("Test"));
+    ApplicationScope framework("resources_icons", u"org.ovalora.Test", u"Test");
     const QIcon icon = QApplication::windowIcon();
 
     // Scaled down from the next larger image; never scaled up past the
