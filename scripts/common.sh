@@ -25,8 +25,8 @@ ensure_packages() {
 
 # What building the program needs.
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
-    qt6-wayland libgl-dev libxcb1-dev libxkbcommon-dev libbenchmark-dev doctest-dev
-    fonts-ipafont-gothic)
+    qt6-wayland libgl-dev libxcb1-dev libxkbcommon-dev libfontconfig-dev libbenchmark-dev
+    doctest-dev fonts-ipafont-gothic)
 
 # What showing it on a virtual display needs.
 VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth openbox x11-utils xdotool wmctrl imagemagick)

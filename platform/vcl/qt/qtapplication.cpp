@@ -5,6 +5,7 @@
 
 #include "forms.h"
 #include "frameextents.h"
+#include "mainicon.h"
 #include "qtconvert.h"
 #include "qtpeer.h"
 #include "sessionend.h"
@@ -12,7 +13,6 @@
 #include "startup.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QEvent>
 #include <QIcon>
 #include <QMessageBox>
@@ -63,15 +63,6 @@ QString currentExceptionMessage()
         std::free(demangled);
         return QStringLiteral("Exception of type %1").arg(name);
     }
-}
-
-QIcon mainIcon()
-{
-    QIcon icon;
-    const QDir images(QStringLiteral(":/MAINICON"));
-    for (const QString &file : images.entryList(QDir::Files))
-        icon.addFile(images.filePath(file));
-    return icon;
 }
 
 } // namespace
@@ -142,7 +133,7 @@ TApplication::TApplication(const char *programName, const String &appId, const S
     // The main form's placement needs the window frame: its question to the
     // window manager travels while the rest starts.
     PrefetchFrameExtents();
-    QApplication::setWindowIcon(mainIcon());
+    QApplication::setWindowIcon(MainIcon());
 }
 
 TApplication::~TApplication()
