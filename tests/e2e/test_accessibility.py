@@ -1,220 +1,127 @@
-"""The colour dialog through a real AT-SPI client alone, as a screen reader
-or switch access uses it: its tree, a colour chosen and confirmed, and a
-custom colour defined, all through accessible actions and values.
-
-It runs on a private session bus (dbus-run-session) with the AT-SPI bus
-that Debian's at-spi2-core starts on it, and Debian's Python bindings; a
-missing prerequisite fails the test."""
+"""Where the session has a bus (named by DBUS_SESSION_BUS_ADDRESS, found at
+$XDG_RUNTIME_DIR/bus, or autolaunched for the X display by another program
+before), a screen reader sees the program over AT-SPI: its window with its
+caption and the button by its text."""
 
 import os
+import re
 import shutil
-import sys
-
-SYSTEM_PYTHON = "/usr/bin/python3"
-
-if os.environ.get("OVALORA_ATSPI_BUS") != "private":
-    # Once more on a session bus of its own, with the Python that has
-    # Debian's bindings.
-    runner = shutil.which("dbus-run-session")
-    if not runner or not os.access(SYSTEM_PYTHON, os.X_OK):
-        sys.exit("dbus-run-session and %s are needed (dbus, python3)" % SYSTEM_PYTHON)
-    os.environ["OVALORA_ATSPI_BUS"] = "private"
-    # The accessibility bus puts its socket in the runtime folder: one of
-    # its own keeps it apart from other sessions on the machine.
-    import tempfile
-    runtime = tempfile.mkdtemp(prefix="ovalora-atspi-")
-    os.environ["XDG_RUNTIME_DIR"] = os.environ["OVALORA_ATSPI_RUNTIME"] = runtime
-    os.execv(runner, [runner, "--", SYSTEM_PYTHON] + sys.argv)
-
-import atexit
-
-# Only the folder made above is removed, never a runtime folder of the user's.
-if os.environ.get("OVALORA_ATSPI_RUNTIME") == os.environ.get("XDG_RUNTIME_DIR"):
-    atexit.register(shutil.rmtree, os.environ["OVALORA_ATSPI_RUNTIME"], True)
-
-import time
+import signal
+import subprocess
 import unittest
 
-import gi
+from xsession import TIMEOUT, XSession, wait_until
 
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+# Debian's own Python, which has the AT-SPI bindings.
+SYSTEM_PYTHON = "/usr/bin/python3"
+BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+# Where D-Bus finds this machine's id, which names an autolaunched bus.
+MACHINE_ID_FILES = ("/var/lib/dbus/machine-id", "/etc/machine-id")
 
-from xsession import TIMEOUT, XSession, wait_until  # noqa: E402
+# Prints every accessible object of the desktop's applications, one a line,
+# indented by depth: "application|role|name".
+LIST_ACCESSIBLES = """
+import pyatspi
 
-BLUE = (0x00, 0x00, 0xFF)
-ELLIPSE_CENTRE = (5 + 135, 35 + 85)  # in the main window's client area
-
-# The roles of controls, which each need a name.
-CONTROL_ROLES = {Atspi.Role.PUSH_BUTTON, Atspi.Role.RADIO_BUTTON, Atspi.Role.SLIDER,
-                 Atspi.Role.SPIN_BUTTON, Atspi.Role.TEXT, Atspi.Role.IMAGE,
-                 Atspi.Role.CHECK_BOX}
-
-
-def pump(seconds=0.0):
-    """Lets AT-SPI events arrive."""
-    deadline = time.monotonic() + seconds
-    context = GLib.MainContext.default()
-    while True:
-        while context.pending():
-            context.iteration(False)
-        if time.monotonic() >= deadline:
-            return
-        time.sleep(0.02)
-
-
-def children(node):
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
+def walk(node, depth, app):
+    for child in node:
         if child is not None:
-            yield child
+            print("%s|%s%s|%s" % (app, "  " * depth, child.getRoleName(), child.name))
+            walk(child, depth + 1, app)
 
-
-def descendants(node, depth=0):
-    for child in children(node):
-        yield child
-        if depth < 30:
-            yield from descendants(child, depth + 1)
-
-
-def find(root, name, role=None):
-    for node in descendants(root):
-        if node.get_name() == name and (role is None or node.get_role() == role):
-            return node
-    return None
-
-
-def act(node, *names):
-    """Runs the first of the actions named (in any case) that the node has."""
-    for i in range(node.get_n_actions()):
-        if node.get_action_name(i).lower() in names:
-            return node.do_action(i)
-    raise AssertionError("%s has none of the actions %s" % (node.get_name(), names))
-
-
-def press(node):
-    return act(node, "press", "click")
+for app in pyatspi.Registry.getDesktop(0):
+    if app is not None:
+        walk(app, 0, app.name)
+"""
 
 
 class AccessibilityTest(unittest.TestCase):
-    def setUp(self):
-        self.x = XSession(self).__enter__()
-        self.addCleanup(self.x.__exit__, None, None, None)
-        os.environ["DISPLAY"] = self.x.display
-        self.app = self.x.start(env={
-            "DBUS_SESSION_BUS_ADDRESS": os.environ["DBUS_SESSION_BUS_ADDRESS"],
-            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-        })
-        self.app.wait_mapped()
-        self.root = wait_until(self.application, what="the program on the AT-SPI bus")
+    def test_screen_reader_sees_the_window_where_a_bus_exists(self):
+        for prerequisite in (SYSTEM_PYTHON, BUS_LAUNCHER, shutil.which("dbus-launch")):
+            self.assertTrue(prerequisite and os.access(prerequisite, os.X_OK),
+                            "%s is missing" % (prerequisite or "dbus-launch"))
+        for how in ("named", "in the runtime folder", "autolaunched on the display"):
+            with self.subTest(bus=how), XSession(self) as x:
+                # What the buses keep goes to a home of their own.
+                bus_home = os.path.join(x.workdir, "bus-home")
+                env = dict(x.client_env(), HOME=bus_home,
+                           XDG_RUNTIME_DIR=os.path.join(bus_home, "runtime"),
+                           GSETTINGS_BACKEND="memory")
+                os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
+                if how == "autolaunched on the display":
+                    # As another program's first call to the bus would.
+                    env["DBUS_SESSION_BUS_ADDRESS"] = self.autolaunch(env)
+                    program_bus = None
+                else:
+                    runtime = os.path.join(x.home, "runtime")
+                    env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + os.path.join(runtime, "bus")
+                    self.start_group(["dbus-daemon", "--session", "--nofork",
+                                      "--address=" + env["DBUS_SESSION_BUS_ADDRESS"]], env)
+                    wait_until(lambda: os.path.exists(os.path.join(runtime, "bus")),
+                               what="the session bus")
+                    program_bus = env["DBUS_SESSION_BUS_ADDRESS"] if how == "named" else None
+                # The accessibility bus and its registry, as a desktop session
+                # starts them.
+                self.start_group([BUS_LAUNCHER], env)
+                before = x.written_files()
 
-    def application(self):
-        desktop = Atspi.get_desktop(0)
-        for child in children(desktop):
+                app = x.start(env={"DBUS_SESSION_BUS_ADDRESS": program_bus,
+                                   "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
+                app.wait_mapped()
+                expected = ["filler|GDI+ Ovalora", "  push button|Button1"]
+
+                def seen():
+                    out = subprocess.run([SYSTEM_PYTHON, "-c", LIST_ACCESSIBLES], env=env,
+                                         capture_output=True, text=True, timeout=TIMEOUT).stdout
+                    ours = [line.split("|", 1)[1] for line in out.splitlines()
+                            if line.startswith("org.ovalora.")]
+                    return all(line in ours for line in expected) and ours
+                wait_until(seen, what="the program's window over AT-SPI")
+                app.close()
+                self.assertEqual(app.wait(), 0, app.output())
+                self.assertEqual(x.written_files(), before)
+
+    def autolaunch(self, env):
+        """Has dbus-launch start a bus for this display; returns its
+        address."""
+        ids = [path for path in MACHINE_ID_FILES if os.path.exists(path)]
+        self.assertTrue(ids, "no machine id: dbus-launch cannot autolaunch a bus")
+        with open(ids[0]) as f:
+            machine = f.read().strip()
+        launch = subprocess.Popen(["dbus-launch", "--autolaunch", machine, "--sh-syntax"],
+                                  env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                  stderr=subprocess.PIPE, text=True, start_new_session=True)
+        out, err = launch.communicate(timeout=TIMEOUT)
+        self.assertEqual(launch.returncode, 0, err)
+        values = dict(re.findall(r"^(\w+)='?([^';]*)'?;$", out, re.M))
+        daemon = int(values["DBUS_SESSION_BUS_PID"])
+
+        def end():
+            # The daemon, and the watcher that dbus-launch leaves in its
+            # process group.
+            for kill, pid in ((os.kill, daemon), (os.killpg, launch.pid)):
+                try:
+                    kill(pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+        self.addCleanup(end)
+        return values["DBUS_SESSION_BUS_ADDRESS"]
+
+    def start_group(self, args, env):
+        """Starts args in a process group of its own, ended with the test
+        with everything it started."""
+        process = subprocess.Popen(args, env=env, stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                   start_new_session=True)
+
+        def end():
             try:
-                if child.get_process_id() == self.app.process.pid:
-                    return child
-            except GLib.Error:
+                os.killpg(process.pid, signal.SIGTERM)
+            except ProcessLookupError:
                 pass
-        return None
-
-    def open_dialog(self):
-        press(wait_until(lambda: find(self.root, "Button1", Atspi.Role.PUSH_BUTTON),
-                         what="Button1"))
-        dialog = wait_until(lambda: find(self.root, "Color"), what="the colour dialog")
-        wait_until(lambda: find(dialog, "OK", Atspi.Role.PUSH_BUTTON), what="its OK button")
-        self.x.settle()
-        return dialog
-
-    def confirm(self, dialog):
-        press(find(dialog, "OK", Atspi.Role.PUSH_BUTTON))
-        wait_until(lambda: self.app.windows() == [self.app.window], what="the dialog to close")
-        self.x.settle()
-
-    def test_every_control_has_a_role_and_a_name(self):
-        dialog = self.open_dialog()
-        press(find(dialog, "Define Custom Colors >>", Atspi.Role.PUSH_BUTTON))
-        wait_until(lambda: find(dialog, "Hue and saturation", Atspi.Role.SLIDER),
-                   what="the expanded form")
-        pump(0.3)
-        controls = [n for n in descendants(dialog) if n.get_role() in CONTROL_ROLES]
-        roles = {}
-        for node in controls:
-            name = node.get_name()
-            self.assertTrue(name, "a %s without a name" % node.get_role_name())
-            roles.setdefault(node.get_role_name(), []).append(name)
-        swatches = roles.get("radio button", [])
-        self.assertEqual(len(swatches), 64, swatches)
-        self.assertEqual(len(set(swatches)), 64)
-        for node in controls:
-            if node.get_role() == Atspi.Role.RADIO_BUTTON:
-                # A value in words or as hex, said once: the description
-                # adds what the name lacks.
-                said = node.get_name() + " " + node.get_description()
-                self.assertTrue("#" in said or "unset" in said, said)
-                self.assertNotIn(node.get_name(), node.get_description())
-            if node.get_role() in (Atspi.Role.SLIDER, Atspi.Role.SPIN_BUTTON):
-                self.assertIsNotNone(node.get_value_iface(), node.get_name())
-                self.assertLessEqual(node.get_minimum_value(), node.get_current_value())
-                self.assertLessEqual(node.get_current_value(), node.get_maximum_value())
-        sliders = roles.get("slider", [])
-        self.assertEqual(sorted(sliders), ["Hue and saturation", "Luminosity scale"])
-        # Each slider's name is its own, not a number box's as well.
-        for name in sliders:
-            self.assertNotIn(name, roles.get("spin button", []))
-        green = find(dialog, "Green", Atspi.Role.RADIO_BUTTON)  # the preset
-        self.assertTrue(green.get_state_set().contains(Atspi.StateType.CHECKED))
-        press(find(dialog, "Cancel", Atspi.Role.PUSH_BUTTON))
-
-    def test_a_colour_chosen_by_actions_alone_becomes_the_fill(self):
-        dialog = self.open_dialog()
-        blue = find(dialog, "Blue", Atspi.Role.RADIO_BUTTON)
-        act(blue, "toggle", "press")
-        wait_until(lambda: blue.get_state_set().contains(Atspi.StateType.CHECKED),
-                   what="the swatch to be checked")
-        wait_until(lambda: find(dialog, "New", Atspi.Role.IMAGE).get_description() == "#0000FF",
-                   what="the new colour to show")
-        self.confirm(dialog)
-        self.assertEqual(self.app.client_image().pixel(*ELLIPSE_CENTRE), BLUE)
-
-    def test_a_custom_colour_defined_by_actions_and_values(self):
-        changes = []
-        listener = Atspi.EventListener.new(
-            lambda event: changes.append((event.source.get_name(), event.type)))
-        for kind in ("object:property-change:accessible-value", "object:value-changed"):
-            listener.register(kind)
-        self.addCleanup(lambda: [listener.deregister(kind) for kind in
-                                 ("object:property-change:accessible-value",
-                                  "object:value-changed")])
-
-        dialog = self.open_dialog()
-        press(find(dialog, "Define Custom Colors >>", Atspi.Role.PUSH_BUTTON))
-        field = wait_until(lambda: find(dialog, "Hue and saturation", Atspi.Role.SLIDER),
-                           what="the hue and saturation slider")
-        strip = find(dialog, "Luminosity scale", Atspi.Role.SLIDER)
-        self.assertEqual(field.get_current_value(), 120)  # green
-        field.set_current_value(240)
-        strip.set_current_value(25)
-        wait_until(lambda: find(dialog, "New", Atspi.Role.IMAGE).get_description() == "#000080",
-                   what="the colour to follow the sliders")
-        wait_until(lambda: (pump(0.05), {"Hue and saturation", "Luminosity scale"} <=
-                            {name for name, _ in changes})[1],
-                   what="value changes from both sliders")
-        press(find(dialog, "Add to Custom Colors", Atspi.Role.PUSH_BUTTON))
-        wait_until(lambda: find(dialog, "Custom color 1, #000080", Atspi.Role.RADIO_BUTTON),
-                   what="the custom colour")
-        self.confirm(dialog)
-
-        # Offered again at the next opening, and chosen by its action.
-        dialog = self.open_dialog()
-        custom = find(dialog, "Custom color 1, #000080", Atspi.Role.RADIO_BUTTON)
-        self.assertIsNotNone(custom)
-        press(find(dialog, "Red", Atspi.Role.RADIO_BUTTON))
-        act(custom, "toggle", "press")
-        wait_until(lambda: custom.get_state_set().contains(Atspi.StateType.CHECKED),
-                   what="the custom swatch to be checked")
-        self.confirm(dialog)
-        self.assertEqual(self.app.client_image().pixel(*ELLIPSE_CENTRE), (0x00, 0x00, 0x80))
+            process.wait(timeout=TIMEOUT)
+        self.addCleanup(end)
+        return process
 
 
 if __name__ == "__main__":

@@ -2,6 +2,8 @@
 
 #include "frameextents.h"
 #include "placement.h"
+#include "qtconvert.h"
+#include "qtplacement.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -110,14 +112,14 @@ constexpr int HueMax = 359;
 
 std::uint32_t toColorRef(const QColor &c)
 {
-    return std::uint32_t(c.red()) | std::uint32_t(c.green()) << 8 | std::uint32_t(c.blue()) << 16;
+    return static_cast<std::uint32_t>(QColorToColor(c));
 }
 
 std::optional<QColor> fromColorRef(std::uint32_t value)
 {
     if (value > 0xFFFFFF)
         return std::nullopt;
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+    return ColorToQColor(static_cast<TColor>(value));
 }
 
 QString hexName(const QColor &c)
@@ -297,6 +299,14 @@ int readingStep(const QWidget *widget, int key)
 
 // Only while an assistive tool listens: an event makes Qt build the
 // object's accessible interface, which a dialog opened often pays for.
+// An outer frame moved into the screen's work area as far as needed.
+QPoint fitInside(const QRect &frame, const QScreen &screen)
+{
+    const TPoint at = FitInside(FromQRect(frame), FromQRect(screen.availableGeometry()),
+                                FromQRect(screen.geometry()));
+    return QPoint(at.X, at.Y);
+}
+
 void notifyValue(QObject *object, int value)
 {
     if (!QAccessible::isActive())
@@ -989,15 +999,16 @@ void ColorChoiceDialog::place()
     if (!screen)
         return;
     // Under Wayland the compositor places windows and draws their frames.
-    if (QGuiApplication::platformName().startsWith(u"wayland")) {
+    if (CompositorPlacesWindows()) {
         fitInto(screen->availableGeometry(), QMargins());
         return;
     }
     const QMargins frame = ExpectedFrameExtents(true);
     fitInto(screen->availableGeometry(), frame);
     const QSize outer = size().grownBy(frame);
-    const QPoint rule = DialogPosition(screen->geometry(), outer);
-    move(FitInside(QRect(rule, outer), screen->availableGeometry(), screen->geometry()));
+    const TPoint rule =
+        DialogPosition(FromQRect(screen->geometry()), TSize{outer.width(), outer.height()});
+    move(fitInside(QRect(QPoint(rule.X, rule.Y), outer), *screen));
 }
 
 void ColorChoiceDialog::fitInto(const QRect &workArea, const QMargins &frame)
@@ -1012,7 +1023,9 @@ void ColorChoiceDialog::fitInto(const QRect &workArea, const QMargins &frame)
         const QSize chrome = top->totalSizeHint() - content;
         const QSize room = (workArea.size() - chrome).shrunkBy(frame).expandedTo(QSize(60, 60));
         const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
-        m_scroll->setFixedSize(ScrollAreaSize(content, room, QSize(bar, bar)));
+        const TSize area = ScrollAreaSize(TSize{content.width(), content.height()},
+                                          TSize{room.width(), room.height()}, TSize{bar, bar});
+        m_scroll->setFixedSize(area.cx, area.cy);
         top->activate();
     }
     adjustSize();
@@ -1380,13 +1393,13 @@ void ColorChoiceDialog::openFullForm()
     const QRect frameRect = frameGeometry(), client = geometry();
     QMargins frame(client.left() - frameRect.left(), client.top() - frameRect.top(),
                    frameRect.right() - client.right(), frameRect.bottom() - client.bottom());
-    if (frame.isNull() && !QGuiApplication::platformName().startsWith(u"wayland"))
+    if (frame.isNull() && !CompositorPlacesWindows())
         frame = ExpectedFrameExtents(true);
     fitInto(screen->availableGeometry(), frame);
-    if (QGuiApplication::platformName().startsWith(u"wayland"))
+    if (CompositorPlacesWindows())
         return;
     const QRect outer(frameRect.topLeft(), size().grownBy(frame));
-    move(FitInside(outer, screen->availableGeometry(), screen->geometry()));
+    move(fitInside(outer, *screen));
 }
 
 int ColorChoiceDialog::nextUnsetSlot(int from) const
