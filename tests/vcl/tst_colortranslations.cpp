@@ -410,6 +410,8 @@ void tst_ColorTranslations::languageFollowsTheLocale_data()
                            << "Couleur";
     QTest::newRow("zh_CN") << "zh_CN"
                            << "颜色";
+    QTest::newRow("zh_SG writes Simplified Chinese too") << "zh_SG"
+                                                         << "颜色";
     QTest::newRow("zh_TW has no Simplified Chinese") << "zh_TW"
                                                      << "Color";
     QTest::newRow("ar_EG") << "ar_EG"

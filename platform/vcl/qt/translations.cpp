@@ -23,7 +23,13 @@ void install(const QLocale &locale, const QString &name, const QString &director
 {
     auto *translator = new QTranslator(QCoreApplication::instance());
     translator->setObjectName(QLatin1StringView(TranslatorName));
-    if (translator->load(locale, name, QStringLiteral("_"), directory))
+    // Simplified Chinese is written alike wherever it is (Singapore as
+    // China), but its translations are named after China alone.
+    const QLocale simplifiedChinese(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China);
+    const bool loaded = translator->load(locale, name, QStringLiteral("_"), directory) ||
+                        (locale.script() == QLocale::SimplifiedHanScript &&
+                         translator->load(simplifiedChinese, name, QStringLiteral("_"), directory));
+    if (loaded)
         QCoreApplication::installTranslator(translator);
     else
         delete translator;
