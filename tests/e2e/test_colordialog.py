@@ -1,9 +1,8 @@
 """The colour dialog as the window manager and the user see it."""
 
-import re
 import unittest
 
-from xsession import XSession, wait_until
+from xsession import XSession
 
 GREEN = (0x00, 0xFF, 0x00)
 CYAN = (0x00, 0xFF, 0xFF)
@@ -19,32 +18,17 @@ class ColorDialogTest(unittest.TestCase):
 
     def open_dialog(self):
         self.app.key("space")
-        dialog = wait_until(lambda: [w for w in self.app.windows() if w != self.app.window],
-                            what="the colour dialog")[0]
-        wait_until(lambda: self.x.run(["xdotool", "getwindowfocus"]).strip() == dialog,
-                   what="the dialog to take the focus")
-        wait_until(lambda: self.app.prop("_NET_FRAME_EXTENTS", dialog), what="its frame")
-        self.x.settle()
-        return dialog
+        return self.app.wait_dialog()
 
     def wait_closed(self):
-        wait_until(lambda: self.app.windows() == [self.app.window], what="the dialog to close")
-        self.x.settle()
-
-    def outer_geometry(self, window):
-        out = self.x.run(["xwininfo", "-id", window])
-        field = lambda name: int(re.search(r"%s:\s+(-?\d+)" % name, out).group(1))
-        left, right, top, bottom = (int(v) for v in
-                                    self.app.prop("_NET_FRAME_EXTENTS", window).split(","))
-        return (field("Absolute upper-left X") - left, field("Absolute upper-left Y") - top,
-                field("Width") + left + right, field("Height") + top + bottom)
+        self.app.wait_dialog_closed()
 
     def fill(self):
         return self.app.client_image().pixel(*ELLIPSE_CENTRE)
 
     def test_opens_centred_a_third_down_the_monitor_owned_by_the_main_window(self):
         dialog = self.open_dialog()
-        x, y, width, height = self.outer_geometry(dialog)
+        x, y, width, height = self.app.outer_geometry(dialog)
         screen_width, screen_height = self.x.screen_size
         self.assertEqual((x, y), ((screen_width - width) // 2, (screen_height - height) // 3))
         self.assertEqual(self.app.prop("WM_NAME", dialog), '"Color"')

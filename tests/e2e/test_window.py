@@ -3,7 +3,7 @@
 import time
 import unittest
 
-from xsession import XSession, wait_until
+from xsession import XSession
 
 SKY_BLUE = (0x87, 0xCE, 0xEB)
 GREEN = (0x00, 0xFF, 0x00)
@@ -119,14 +119,9 @@ class WindowTest(unittest.TestCase):
         for key in ["space", "Return", "KP_Enter"]:
             with self.subTest(key):
                 self.app.key(key)
-                dialog = wait_until(lambda: [w for w in self.app.windows() if w != self.app.window],
-                                    what="the colour dialog")[0]
-                wait_until(lambda: self.x.run(["xdotool", "getwindowfocus"]).strip() == dialog,
-                           what="the dialog to take the focus")
+                self.app.wait_dialog()
                 self.app.key("Escape")
-                wait_until(lambda: self.app.windows() == [self.app.window],
-                           what="the dialog to close")
-                self.x.settle()
+                self.app.wait_dialog_closed()
                 # Cancelled: the fill is as it was, the focus back on the button.
                 after = self.app.client_image()
                 self.assertEqual(after.pixel(5 + 135, 35 + 85), GREEN)
