@@ -121,9 +121,7 @@ void tst_Button1Click::firstPressPresetsGreenWithAllSlotsUnset()
     pressButton1();
     QCOMPARE(preset, QColor(0, 255, 0));
     QCOMPARE(Form1->ColorDialog1->Color(), TColor(0x0000FF00));
-    CustomColorSlots unset;
-    unset.fill(UnsetCustomColor);
-    QCOMPARE(slotsShown, unset);
+    QCOMPARE(slotsShown, unsetSlots());
     QCOMPARE(owner, Form1->Widget());
     QVERIFY(modal);
 }
@@ -225,15 +223,12 @@ void tst_Button1Click::panelIsRepaintedWhateverTheOutcome()
 
 void tst_Button1Click::cancelKeepsFillAndCustomColors_data()
 {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("Cancel") << "cancel";
-    QTest::newRow("Escape") << "escape";
-    QTest::newRow("window closed") << "close";
+    addDismissalRows();
 }
 
 void tst_Button1Click::cancelKeepsFillAndCustomColors()
 {
-    QFETCH(QString, how);
+    QFETCH(Dismissal, dismissal);
     whenDialogOpens([](ColorChoiceDialog *dialog) {
         addCustom(dialog, "Red");
         QTest::mouseClick(named<QAbstractButton>(dialog, "Yellow"), Qt::LeftButton);
@@ -244,14 +239,9 @@ void tst_Button1Click::cancelKeepsFillAndCustomColors()
     const QStringList custom = Form1->ColorDialog1->CustomColors();
     QCOMPARE(fill, ARGB(0xFFFFFF00));
 
-    whenDialogOpens([how](ColorChoiceDialog *dialog) {
+    whenDialogOpens([dismissal](ColorChoiceDialog *dialog) {
         addCustom(dialog, "Blue");
-        if (how == "cancel")
-            QTest::mouseClick(button(dialog, "Cancel"), Qt::LeftButton);
-        else if (how == "escape")
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        else
-            dialog->close();
+        dismiss(dialog, dismissal);
     });
     pressButton1();
     QCOMPARE(panel->FBrushColor, fill);

@@ -159,28 +159,20 @@ void tst_ColorDialog::okWritesColourAndCustomColors()
 
 void tst_ColorDialog::notOkWritesNothing_data()
 {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("Cancel") << "cancel";
-    QTest::newRow("Escape") << "escape";
-    QTest::newRow("window closed") << "close";
+    addDismissalRows();
 }
 
 void tst_ColorDialog::notOkWritesNothing()
 {
-    QFETCH(QString, how);
+    QFETCH(Dismissal, dismissal);
     TColorDialog component(nullptr);
     component.SetColor(0x00563412);
     component.SetCustomColors(SomeCustomColors);
-    whenDialogOpens([how](ColorChoiceDialog *dialog) {
+    whenDialogOpens([dismissal](ColorChoiceDialog *dialog) {
         QTest::mouseClick(button(dialog, "Define Custom Colors >>"), Qt::LeftButton);
         QTest::mouseClick(named<QAbstractButton>(dialog, "Magenta"), Qt::LeftButton);
         QTest::mouseClick(button(dialog, "Add to Custom Colors"), Qt::LeftButton);
-        if (how == "cancel")
-            QTest::mouseClick(button(dialog, "Cancel"), Qt::LeftButton);
-        else if (how == "escape")
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        else
-            dialog->close();
+        dismiss(dialog, dismissal);
     });
     QVERIFY(!component.Execute());
     QCOMPARE(component.Color(), TColor(0x00563412));
