@@ -423,6 +423,13 @@ class XSession:
         self.apps.append(app)
         return app
 
+    def work_area(self):
+        """(x, y, width, height) of the first desktop's _NET_WORKAREA, or
+        None if the window manager sets none."""
+        out = self.run(["xprop", "-root", "_NET_WORKAREA"], check=False)
+        m = re.search(r"=\s*(-?\d+),\s*(-?\d+),\s*(\d+),\s*(\d+)", out)
+        return tuple(int(v) for v in m.groups()) if m else None
+
     def settle(self, seconds=0.3):
         """Lets pending X traffic and repaints finish."""
         self.run(["xdotool", "sleep", "0"])
