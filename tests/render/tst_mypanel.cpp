@@ -7,7 +7,7 @@
 #include "forms.h"
 #include "gdipobj.h"
 #include "mypanel.h"
-#include "shapegeometry.h"
+#include "shapepicture.h"
 
 #include <QApplication>
 #include <QImage>
@@ -27,23 +27,13 @@ const QColor Highlight(0xF0, 0xE0, 0xD0);
 const QColor Shadow(0x40, 0x40, 0x80);
 
 using ShapeGeometry::Region;
+const PanelColours Colours{Green, Highlight.rgb(), Shadow.rgb()};
+
 QRgb colourOf(Region region, ARGB fill)
 {
-    switch (region) {
-    case Region::Fill:
-        return fill;
-    case Region::Band:
-        return SkyBlue;
-    case Region::Frame:
-        return Black;
-    case Region::Interior:
-        return White;
-    case Region::BevelLight:
-        return Highlight.rgb();
-    case Region::BevelDark:
-        return Shadow.rgb();
-    }
-    return 0;
+    PanelColours colours = Colours;
+    colours.fill = fill;
+    return ColourOf(region, colours);
 }
 
 // The panel as the main window sets it up, on a bare form of its own.
@@ -219,25 +209,8 @@ void tst_MyPanel::everyPixelFollowsTheGeometry_data()
 void tst_MyPanel::everyPixelFollowsTheGeometry()
 {
     QFETCH(QSize, size);
-    const QImage image = Panel(size).render();
-    QStringList wrong;
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
-            const auto expected = ShapeGeometry::PanelPixel(size.width(), size.height(), x, y);
-            const QRgb got = image.pixel(x, y);
-            if (got != colourOf(expected.region, Green) &&
-                got != colourOf(expected.alternative, Green))
-                wrong << QStringLiteral("%1,%2 is %3, expected %4 (or %5)")
-                             .arg(x)
-                             .arg(y)
-                             .arg(got, 8, 16)
-                             .arg(colourOf(expected.region, Green), 8, 16)
-                             .arg(colourOf(expected.alternative, Green), 8, 16);
-        }
-    }
-    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 pixels off, first: %2")
-                                             .arg(wrong.size())
-                                             .arg(wrong.mid(0, 12).join(u"; "))));
+    const QStringList wrong = PixelsOffTheGeometry(Panel(size).render(), Colours);
+    QVERIFY2(wrong.isEmpty(), qPrintable(Summary(wrong)));
 }
 
 void tst_MyPanel::onlyShapeAndPanelColours_data()

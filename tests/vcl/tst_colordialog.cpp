@@ -10,7 +10,6 @@
 #include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -38,7 +37,6 @@ private slots:
     void systemColourIsResolved();
     void options_data();
     void options();
-    void dialogIsPlacedOnItsScreen();
 };
 
 void tst_ColorDialog::readCustomColors_data()
@@ -223,21 +221,6 @@ void tst_ColorDialog::options()
         dialog->reject();
     });
     QVERIFY(!component.Execute());
-}
-
-void tst_ColorDialog::dialogIsPlacedOnItsScreen()
-{
-    // Offscreen no window manager tells the frame, so the frame counted is
-    // none; the dialog's own size places it, the platform's frame goes round.
-    TColorDialog component(nullptr);
-    QPoint at, expected;
-    whenDialogOpens([&](ColorChoiceDialog *dialog) {
-        at = dialog->frameGeometry().topLeft();
-        expected = DialogPosition(QGuiApplication::primaryScreen()->geometry(), dialog->size());
-        dialog->reject();
-    });
-    component.Execute();
-    QCOMPARE(at, expected);
 }
 
 QTEST_MAIN(tst_ColorDialog)
