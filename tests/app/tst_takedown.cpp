@@ -26,16 +26,22 @@ QString gdiplusState()
                                            : QStringLiteral("GDI+ down");
 }
 
+// Counts the paints that reach the panel; it outlives the window.
 class PanelPaintCounter : public QObject
 {
+public:
+    PanelPaintCounter(QWidget *panel, QObject *parent) : QObject(parent), panel(panel) {}
+
 protected:
     bool eventFilter(QObject *receiver, QEvent *event) override
     {
-        const TMyPanel *panel = Form1 ? Form1->findChild<TMyPanel *>() : nullptr;
-        if (event->type() == QEvent::Paint && panel && receiver == panel->Widget())
+        if (event->type() == QEvent::Paint && panel && receiver == panel)
             ++panelPaints;
         return false;
     }
+
+private:
+    QPointer<QWidget> panel;
 };
 
 // Runs inside the entry, while the application object is made.
@@ -53,7 +59,9 @@ void watchTheRun()
         QObject::connect(Form1, &QObject::destroyed, [] {
             events << QStringLiteral("main window destroyed: %1").arg(gdiplusState());
         });
-        qApp->installEventFilter(new PanelPaintCounter);
+        const TMyPanel *panel = Form1->findChild<TMyPanel *>();
+        if (panel)
+            qApp->installEventFilter(new PanelPaintCounter(panel->Widget(), qApp));
         // Closes the window as its close button would, once the panel has
         // painted, or after a while in any case.
         auto *closer = new QTimer(qApp);
