@@ -31,19 +31,21 @@ void addCustom(ColorChoiceDialog *dialog, const QString &swatch)
 }
 
 // A dialog that shows nothing: it gives back a set colour and outcome, and
-// keeps the colour it was preset with.
+// keeps the colour it was preset with. One that moves on holds the set
+// colour even when it reports no OK.
 class FakeColorDialog : public TColorDialog
 {
 public:
     using TColorDialog::TColorDialog;
     bool ok = false;
+    bool movesOn = false;
     TColor returned = 0;
     TColor preset = -1;
 
     bool Execute() override
     {
         preset = Color();
-        if (ok)
+        if (ok || movesOn)
             SetColor(returned);
         return ok;
     }
@@ -78,6 +80,8 @@ private slots:
     void okStoresTheChosenColour();
     void topByteNeverReachesTheFill_data();
     void topByteNeverReachesTheFill();
+    void notOkLeavesTheFillAlone_data();
+    void notOkLeavesTheFillAlone();
     void panelIsRepaintedWhateverTheOutcome_data();
     void panelIsRepaintedWhateverTheOutcome();
     void cancelKeepsFillAndCustomColors_data();
@@ -186,6 +190,29 @@ void tst_Button1Click::topByteNeverReachesTheFill()
     Form1->Button1Click(nullptr);
     QCOMPARE(fake.preset, expectedPreset);
     QCOMPARE(panel->FBrushColor, expectedFill);
+}
+
+void tst_Button1Click::notOkLeavesTheFillAlone_data()
+{
+    // Writing the component's colour back would show: as opaque where the
+    // fill is not, or as the colour the component moved on to.
+    QTest::addColumn<ARGB>("fill");
+    QTest::addColumn<bool>("movesOn");
+    QTest::newRow("a translucent fill stays translucent") << ARGB(0x40123456) << false;
+    QTest::newRow("a component that moved on") << ARGB(0xFF00FF00) << true;
+}
+
+void tst_Button1Click::notOkLeavesTheFillAlone()
+{
+    QFETCH(ARGB, fill);
+    QFETCH(bool, movesOn);
+    FakeColorDialog fake(nullptr);
+    fake.movesOn = movesOn;
+    fake.returned = 0x000000FF;
+    Form1->ColorDialog1 = &fake;
+    panel->FBrushColor = fill;
+    Form1->Button1Click(nullptr);
+    QCOMPARE(panel->FBrushColor, fill);
 }
 
 void tst_Button1Click::panelIsRepaintedWhateverTheOutcome_data()
