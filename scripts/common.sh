@@ -25,16 +25,19 @@ ensure_packages() {
 
 # What building the program needs.
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
-    qt6-wayland libgl-dev libxcb1-dev libxkbcommon-dev libbenchmark-dev fonts-ipafont-gothic)
+    qt6-wayland libgl-dev libxcb1-dev libxkbcommon-dev libbenchmark-dev doctest-dev
+    fonts-ipafont-gothic)
 
 # What showing it on a virtual display needs.
 VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth openbox x11-utils xdotool wmctrl imagemagick)
 
 # What the tests need besides: a second window manager that honours the
 # Motif hints, a Wayland compositor, X clients to drive and read windows,
-# checkers for the desktop file and metadata, and strace.
+# checkers for the desktop file and metadata, strace, dbus-launch, which
+# would autolaunch a session bus for a program that asks for one, and the
+# accessibility bus with a client that reads it as a screen reader does.
 TEST_PACKAGES=("${VIRTUAL_DISPLAY_PACKAGES[@]}" icewm weston x11-xserver-utils python3
-    desktop-file-utils appstream strace)
+    desktop-file-utils appstream strace dbus-x11 at-spi2-core python3-pyatspi)
 
 # configure_and_build DIR [CMAKE OPTIONS...]
 configure_and_build() {

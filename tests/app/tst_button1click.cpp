@@ -2,10 +2,13 @@
 // on OK and always opaque, the custom colours kept between openings, and the
 // panel repainted whatever the outcome.
 
+#include "application.h"
 #include "apptestmain.h"
 #include "colorconversion.h"
+#include "components.h"
 #include "dialogdriver.h"
 #include "form1.h"
+#include "qtpeer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,7 +22,7 @@ namespace {
 
 void pressButton1()
 {
-    QTest::mouseClick(Form1->Button1->Widget(), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(Form1->Button1), Qt::LeftButton);
 }
 
 void addCustom(ColorChoiceDialog *dialog, const QString &swatch)
@@ -96,10 +99,10 @@ private:
 void tst_Button1Click::init()
 {
     Application->CreateForm<TForm1>(Form1);
-    panel = Form1->findChild<TMyPanel *>();
+    panel = FindOwned<TMyPanel>(Form1);
     QVERIFY(panel);
     Form1->Show();
-    QVERIFY(QTest::qWaitForWindowActive(Form1->Widget()));
+    QVERIFY(QTest::qWaitForWindowActive(WidgetOf(Form1)));
 }
 
 void tst_Button1Click::cleanup()
@@ -126,7 +129,7 @@ void tst_Button1Click::firstPressPresetsGreenWithAllSlotsUnset()
     QCOMPARE(preset, QColor(0, 255, 0));
     QCOMPARE(Form1->ColorDialog1->Color(), TColor(0x0000FF00));
     QCOMPARE(slotsShown, unsetSlots());
-    QCOMPARE(owner, Form1->Widget());
+    QCOMPARE(owner, WidgetOf(Form1));
     QVERIFY(modal);
 }
 
@@ -236,7 +239,7 @@ void tst_Button1Click::panelIsRepaintedWhateverTheOutcome()
     Form1->ColorDialog1 = &fake;
     QCoreApplication::processEvents();
     PaintCounter counter;
-    panel->Widget()->installEventFilter(&counter);
+    WidgetOf(panel)->installEventFilter(&counter);
     QTest::qWait(50);
     QCOMPARE(counter.paints, 0);
     Form1->Button1Click(nullptr);
@@ -244,7 +247,7 @@ void tst_Button1Click::panelIsRepaintedWhateverTheOutcome()
     QTRY_COMPARE(counter.paints, 1);
     QCOMPARE(panel->FBrushColor, fillAfter);
     // What the paint drew: the ellipse's centre in the fill.
-    const QImage image = panel->Widget()->grab().toImage();
+    const QImage image = WidgetOf(panel)->grab().toImage();
     QCOMPARE(image.pixel(135, 85), QColor::fromRgba(fillAfter).rgba());
 }
 
@@ -263,7 +266,7 @@ void tst_Button1Click::cancelKeepsFillAndCustomColors()
     });
     pressButton1();
     const ARGB fill = panel->FBrushColor;
-    const QStringList custom = Form1->ColorDialog1->CustomColors();
+    const std::vector<String> custom = Form1->ColorDialog1->CustomColors();
     QCOMPARE(fill, ARGB(0xFFFFFF00));
 
     whenDialogOpens([dismissal](ColorChoiceDialog *dialog) {

@@ -4,14 +4,17 @@
 // main window goes while GDI+ is still up, after it has painted; GDI+ goes
 // before the framework frees the application; the entry returns 0.
 
+#include "components.h"
 #include "form1.h"
 #include "gdipobj.h"
 #include "mypanel.h"
+#include "qtpeer.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 int OvaloraEntry(); // app/main.cpp's main, renamed for this test
 
@@ -44,6 +47,19 @@ private:
     QPointer<QWidget> panel;
 };
 
+// Reports its own end: the form's components go when the form does.
+class DestroyProbe : public TComponent
+{
+public:
+    using TComponent::TComponent;
+    ~DestroyProbe() override
+    {
+        if (destroyed)
+            destroyed();
+    }
+    std::function<void()> destroyed;
+};
+
 // Runs inside the entry, while the application object is made.
 void watchTheRun()
 {
@@ -56,12 +72,12 @@ void watchTheRun()
             return;
         }
         events << QStringLiteral("loop running: %1").arg(gdiplusState());
-        QObject::connect(Form1, &QObject::destroyed, [] {
+        // Made last, so the window destroys it first as it goes.
+        (new DestroyProbe(Form1))->destroyed = [] {
             events << QStringLiteral("main window destroyed: %1").arg(gdiplusState());
-        });
-        const TMyPanel *panel = Form1->findChild<TMyPanel *>();
-        if (panel)
-            qApp->installEventFilter(new PanelPaintCounter(panel->Widget(), qApp));
+        };
+        if (const TMyPanel *panel = FindOwned<TMyPanel>(Form1))
+            qApp->installEventFilter(new PanelPaintCounter(WidgetOf(panel), qApp));
         // Closes the window as its close button would, once the panel has
         // painted, or after a while in any case.
         auto *closer = new QTimer(qApp);

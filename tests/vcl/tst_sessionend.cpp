@@ -2,9 +2,11 @@
 // would, also from inside a modal loop, and the message loop ends; a signal
 // that was ignored at start stays ignored.
 
+#include "application.h"
 #include "form1.h"
 #include "forms.h"
 #include "gdipobj.h"
+#include "qtpeer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -69,16 +71,15 @@ void whenModalOpens(std::function<void(bool opened)> then, int triesLeft = 400)
 // while instead of hanging.
 struct RunningProgram
 {
-    ApplicationScope framework{"tst_sessionend", QStringLiteral("org.ovalora.Test"),
-                               QStringLiteral("Ovalora")};
+    ApplicationScope framework{"tst_sessionend", u"org.ovalora.Test", u"Ovalora"};
     GdiplusScope gdiplus;
     CloseCounter counter;
 
     RunningProgram()
     {
         Application->CreateForm<TForm1>(Form1);
-        Form1->Widget()->installEventFilter(&counter);
-        QTimer::singleShot(10000, Form1, [] { Form1->Close(); });
+        WidgetOf(Form1)->installEventFilter(&counter);
+        QTimer::singleShot(10000, WidgetOf(Form1), [] { Form1->Close(); });
     }
 };
 
@@ -135,14 +136,14 @@ void tst_SessionEnd::signalClosesMainWindow()
             sinceSignal.start();
             raise(signal);
         };
-        QTimer::singleShot(0, Form1, [&] {
+        QTimer::singleShot(0, WidgetOf(Form1), [&] {
             switch (open) {
             case Open::Nothing:
                 raiseSignal(true);
                 break;
             case Open::ColorDialog:
                 whenModalOpens(raiseSignal);
-                qobject_cast<QPushButton *>(Form1->Button1->Widget())->click();
+                qobject_cast<QPushButton *>(WidgetOf(Form1->Button1))->click();
                 break;
             case Open::ErrorBox:
                 whenModalOpens(raiseSignal);
@@ -182,9 +183,9 @@ void tst_SessionEnd::ignoredSignalStaysIgnored()
     {
         RunningProgram program;
         bool visibleAfterSignal = false;
-        QTimer::singleShot(0, Form1, [&] { raise(signal); });
-        QTimer::singleShot(300, Form1, [&] {
-            visibleAfterSignal = Form1->Widget()->isVisible();
+        QTimer::singleShot(0, WidgetOf(Form1), [&] { raise(signal); });
+        QTimer::singleShot(300, WidgetOf(Form1), [&] {
+            visibleAfterSignal = WidgetOf(Form1)->isVisible();
             // The others still end the session.
             raise(SIGTERM);
         });

@@ -1,14 +1,19 @@
 #include "graphics.h"
 
+#include "qtconvert.h"
+
+#include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
+#include <QPainter>
+#include <QStringList>
 
 namespace {
 
-// Families of the original platform and the families on a Linux desktop
-// that take their place with the same metrics, best first.
+// Families of Windows and the families on a Linux desktop that take their
+// place with the same metrics, best first.
 void substituteWindowsFamilies()
 {
     static const bool installed = [] {
@@ -72,69 +77,49 @@ QColor ColorToQColor(TColor color)
         return role == QPalette::NoRole ? QColor(Qt::black)
                                         : QGuiApplication::palette().color(role);
     }
-    const auto c = static_cast<std::uint32_t>(color);
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    const TRgb rgb = UnpackRgb(color);
+    return QColor(rgb.Red, rgb.Green, rgb.Blue);
 }
 
 TColor ColorToRGB(TColor color)
 {
     if (color >= 0)
         return color;
-    const QColor c = ColorToQColor(color);
-    return static_cast<TColor>(c.red() | (c.green() << 8) | (c.blue() << 16));
+    return QColorToColor(ColorToQColor(color));
 }
 
-TFont::TFont(QObject *parent) : QObject(parent)
-{}
-
-void TFont::SetCharset(int charset)
+TColor QColorToColor(const QColor &color)
 {
-    FCharset = static_cast<TFontCharset>(charset);
-    emit Changed();
+    return PackRgb(
+        TRgb{std::uint8_t(color.red()), std::uint8_t(color.green()), std::uint8_t(color.blue())});
 }
 
-void TFont::SetColor(TColor color)
+QFont FontToQFont(const TFont &source)
 {
-    FColor = color;
-    emit Changed();
-}
-
-void TFont::SetHeight(int height)
-{
-    FHeight = height;
-    emit Changed();
-}
-
-void TFont::SetName(const QString &name)
-{
-    FName = name;
-    emit Changed();
-}
-
-void TFont::SetStyle(TFontStyles style)
-{
-    FStyle = style;
-    emit Changed();
-}
-
-QFont TFont::ToQFont() const
-{
-    QFont font(installedFamily(FName));
-    font.setBold(FStyle.testFlag(fsBold));
-    font.setItalic(FStyle.testFlag(fsItalic));
-    font.setUnderline(FStyle.testFlag(fsUnderline));
-    font.setStrikeOut(FStyle.testFlag(fsStrikeOut));
-    if (FHeight < 0) {
+    QFont font(installedFamily(ToQString(source.Name())));
+    const TFontStyles style = source.Style();
+    font.setBold(style.Contains(fsBold));
+    font.setItalic(style.Contains(fsItalic));
+    font.setUnderline(style.Contains(fsUnderline));
+    font.setStrikeOut(style.Contains(fsStrikeOut));
+    const int height = source.Height();
+    if (height < 0) {
         // Qt's pixel size is the em height: the character height without
         // internal leading.
-        font.setPixelSize(-FHeight);
-    } else if (FHeight > 0) {
+        font.setPixelSize(-height);
+    } else if (height > 0) {
         // A cell height: scale the em so that ascent and descent fill it.
-        font.setPixelSize(FHeight);
+        font.setPixelSize(height);
         const QFontMetricsF metrics(font);
         const qreal cell = metrics.ascent() + metrics.descent();
         if (cell > 0)
-            font.setPixelSize(qMax(1, qRound(FHeight * FHeight / cell)));
+            font.setPixelSize(qMax(1, qRound(height * height / cell)));
     }
     return font;
+}
+
+void TCanvas::FillRect(const TRect &rect, TColor color)
+{
+    if (FHandle)
+        FHandle->fillRect(ToQRect(rect), ColorToQColor(color));
 }
