@@ -24,6 +24,16 @@ def motif_hints(value):
     return flags, functions, decorations
 
 
+def assert_centred_on_the_whole_screen(test, x, app):
+    _, _, width, height = app.geometry()
+    test.assertEqual((width, height), (334, 262))
+    left, top, outer_width, outer_height = app.outer_geometry()
+    screen_width, screen_height = x.screen_size
+    test.assertGreater(outer_height, height, "the window manager drew no frame")
+    test.assertEqual((left, top), ((screen_width - outer_width) // 2,
+                                   (screen_height - outer_height) // 2))
+
+
 class WindowTest(unittest.TestCase):
     def setUp(self):
         self.x = XSession(self).__enter__()
@@ -83,13 +93,7 @@ class WindowTest(unittest.TestCase):
                 self.assertEqual(bool(decorations & bit), present)
 
     def test_opens_at_its_design_size_centred_on_the_screen(self):
-        _, _, width, height = self.app.geometry()
-        self.assertEqual((width, height), (334, 262))
-        x, y, outer_width, outer_height = self.app.outer_geometry()
-        screen_width, screen_height = self.x.screen_size
-        self.assertGreater(outer_height, height, "the window manager drew no frame")
-        self.assertEqual((x, y), ((screen_width - outer_width) // 2,
-                                  (screen_height - outer_height) // 2))
+        assert_centred_on_the_whole_screen(self, self.x, self.app)
 
     def test_shows_button_and_shape_panel(self):
         image = self.app.client_image()
@@ -136,18 +140,25 @@ class WindowTest(unittest.TestCase):
         for key in ["space", "Return", "KP_Enter"]:
             with self.subTest(key):
                 self.app.key(key)
-                dialog = wait_until(lambda: [w for w in self.app.windows() if w != self.app.window],
-                                    what="the colour dialog")[0]
-                wait_until(lambda: self.x.run(["xdotool", "getwindowfocus"]).strip() == dialog,
-                           what="the dialog to take the focus")
+                self.app.wait_dialog()
                 self.app.key("Escape")
-                wait_until(lambda: self.app.windows() == [self.app.window],
-                           what="the dialog to close")
-                self.x.settle()
+                self.app.wait_dialog_closed()
                 # Cancelled: the fill is as it was, the focus back on the button.
                 after = self.app.client_image()
                 self.assertEqual(after.pixel(5 + 135, 35 + 85), GREEN)
                 self.assertEqual(after.pixel(10, 16), before.pixel(10, 16), "focus not on button")
+
+
+class WorkAreaTest(unittest.TestCase):
+    def test_centred_on_the_whole_screen_where_a_panel_takes_part_of_it(self):
+        # icewm keeps a taskbar at the bottom out of the work area.
+        with XSession(self, wm="icewm") as x:
+            area = x.work_area()
+            self.assertIsNotNone(area, "icewm set no work area")
+            self.assertLess(area[3], x.screen_size[1], "icewm reserved no panel")
+            app = x.start()
+            app.wait_mapped()
+            assert_centred_on_the_whole_screen(self, x, app)
 
 
 class CloseTest(unittest.TestCase):
