@@ -25,7 +25,12 @@ ensure_packages() {
 
 # What building the program needs.
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
-    qt6-wayland libgl-dev libxcb1-dev libxkbcommon-dev libbenchmark-dev fonts-ipafont-gothic)
+    qt6-wayland libgl-dev libxcb1-dev libxkbcommon-dev libbenchmark-dev fonts-ipafont-gothic
+    doctest-dev)
+
+# What building ovalora.exe and testing it under Wine needs besides: the
+# 32-bit mingw-w64 cross compiler with its binutils, and 32-bit Wine.
+WINDOWS_PACKAGES=(g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386)
 
 # What showing it on a virtual display needs.
 VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth openbox x11-utils xdotool wmctrl imagemagick)
@@ -35,6 +40,19 @@ VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth openbox x11-utils xdotool wmctrl imagemagic
 # checkers for the desktop file and metadata, and strace.
 TEST_PACKAGES=("${VIRTUAL_DISPLAY_PACKAGES[@]}" icewm weston x11-xserver-utils python3
     desktop-file-utils appstream strace)
+
+# ensure_i386: 32-bit Wine comes from the i386 architecture, which a fresh
+# amd64 machine does not have yet.
+ensure_i386() {
+    [ "$(dpkg --print-architecture)" = i386 ] && return 0
+    dpkg --print-foreign-architectures | grep -qx i386 && return 0
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    say "Adding the i386 architecture for 32-bit Wine"
+    "${sudo[@]}" dpkg --add-architecture i386
+    # The package lists must be read again to know its packages.
+    unset OVALORA_APT_UPDATED
+}
 
 # configure_and_build DIR [CMAKE OPTIONS...]
 configure_and_build() {
