@@ -1,25 +1,43 @@
 #pragma once
 
-// Components: objects with an owner that destroys them, a name, and events
-// that a stored design binds to handlers by name.
+// Objects, components and their owners, events and their dispatch.
 
-#include <QObject>
-#include <QString>
+#include "sysutils.h"
+#include "vcltypes.h"
+
 #include <functional>
-#include <stdexcept>
+#include <vector>
 
-using TObject = QObject;
+class TComponent;
+class TPublisher;
+
+// The root of the framework's classes.
+class TObject
+{
+public:
+    TObject() = default;
+    virtual ~TObject();
+    TObject(const TObject &) = delete;
+    TObject &operator=(const TObject &) = delete;
+
+    // The name of the object's most derived class, without namespaces.
+    String ClassName() const;
+};
+
+// An object whose properties a stored design may set: Publish names them.
+class TPersistent : public TObject
+{
+protected:
+    // Names what a stored design may set on this object and bind to it.
+    // An override names its base class's entries first.
+    virtual void Publish(TPublisher &P);
+
+private:
+    friend class TPublisher;
+};
 
 // An event handler; the sender is the component that raised the event.
 using TNotifyEvent = std::function<void(TObject *Sender)>;
-
-// The framework's own errors, with the message the user sees.
-class Exception : public std::runtime_error
-{
-public:
-    explicit Exception(const QString &message);
-    QString Message() const;
-};
 
 // A stored design that cannot be read or applied.
 class EReadError : public Exception
@@ -35,40 +53,59 @@ public:
     using Exception::Exception;
 };
 
-class TComponent : public QObject
+enum TOperation
 {
-    Q_OBJECT
-    Q_PROPERTY(QString Name READ Name WRITE SetName)
+    opInsert,
+    opRemove
+};
 
+class TComponent : public TPersistent
+{
 public:
     // The owner destroys the component when it is destroyed itself; a
     // component without an owner is destroyed by whoever made it.
-    Q_INVOKABLE explicit TComponent(TComponent *AOwner);
+    explicit TComponent(TComponent *AOwner);
     ~TComponent() override;
 
-    TComponent *Owner() const;
+    TComponent *Owner() const { return FOwner; }
 
-    QString Name() const;
-    void SetName(const QString &name);
+    const String &Name() const { return FName; }
+    void SetName(const String &name);
 
     // The components this one owns, in the order they were created.
-    QList<TComponent *> Components() const;
-    TComponent *FindComponent(const QString &name) const;
+    const std::vector<TComponent *> &Components() const { return FComponents; }
+    int ComponentCount() const { return static_cast<int>(FComponents.size()); }
+    // By name, ignoring ASCII case; nullptr if none.
+    TComponent *FindComponent(const String &name) const;
     void DestroyComponents();
 
     // Called once the whole design that created this component is loaded.
     virtual void Loaded() {}
 
+protected:
+    // An owned component has been added or is going: on opRemove it is
+    // already mostly destroyed, so compare it, do not call it.
+    virtual void Notification(TComponent *AComponent, TOperation Operation);
+
+    void Publish(TPublisher &P) override;
+
 private:
-    QString FName;
+    TComponent *FOwner;
+    String FName;
+    std::vector<TComponent *> FComponents;
 };
 
-// Where a handler left an exception: shown to the user, and the loop goes on.
-// Call only from inside a catch block.
+// Reports the exception being handled: installed by the application, which
+// shows it to the user. Without one, the exception goes on unwinding.
+using TExceptionHandler = std::function<void(TObject *Sender)>;
+void SetExceptionHandler(TExceptionHandler handler);
+
+// Hands the exception being handled to the installed handler, or rethrows
+// it. Call only from inside a catch block.
 void HandleException(TObject *Sender);
 
-// Runs a handler; an exception that escapes it is handed to HandleException,
-// so it never unwinds through the window system's code.
+// Runs a handler; an exception that escapes it goes to HandleException, so
+// it never unwinds through the window system's code.
 template <typename Handler> void Dispatch(TObject *Sender, Handler &&handler)
 {
     try {
@@ -84,3 +121,14 @@ inline void DoEvent(const TNotifyEvent &event, TObject *Sender)
     if (event)
         Dispatch(Sender, [&] { event(Sender); });
 }
+
+// Makes a component class known to stored designs by its class name, which
+// must be given as the design writes it.
+using TComponentFactory = TComponent *(*)(TComponent *AOwner);
+void RegisterClass(const String &className, TComponentFactory create);
+template <typename T> void RegisterClass(const String &className)
+{
+    RegisterClass(className, [](TComponent *AOwner) -> TComponent * { return new T(AOwner); });
+}
+// The factory registered for a class name, or nullptr.
+TComponentFactory FindClass(const String &className);

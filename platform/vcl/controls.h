@@ -1,47 +1,38 @@
 #pragma once
 
-// Controls: components with a window on screen. Each control owns one
-// QWidget; the control keeps its bounds itself, so a size that is zero or
-// less is kept as it was set even though the widget cannot be smaller than
-// nothing.
+// Controls: components with a window on screen. Each control has a peer,
+// the back end's window that shows it; the control keeps its bounds itself,
+// so a size that is zero or less is kept as it was set even though the
+// window cannot be smaller than nothing.
 
 #include "classes.h"
 #include "graphics.h"
 #include "vcltypes.h"
 
-#include <QPointer>
-#include <QRect>
-#include <QWidget>
+#include <memory>
+#include <vector>
 
+class TControlPeer;
 class TWinControl;
 
 class TControl : public TComponent
 {
-    Q_OBJECT
-    Q_PROPERTY(int Left READ Left WRITE SetLeft)
-    Q_PROPERTY(int Top READ Top WRITE SetTop)
-    Q_PROPERTY(int Width READ Width WRITE SetWidth)
-    Q_PROPERTY(int Height READ Height WRITE SetHeight)
-    Q_PROPERTY(Vcl::TAnchors Anchors READ Anchors WRITE SetAnchors)
-    Q_PROPERTY(int Color READ Color WRITE SetColor)
-    Q_PROPERTY(TFont *Font READ Font)
-    Q_PROPERTY(TNotifyEvent OnClick READ GetOnClick WRITE SetOnClick)
-
 public:
     ~TControl() override;
 
     TWinControl *Parent() const { return FParent; }
     virtual void SetParent(TWinControl *parent);
 
-    int Left() const { return FBounds.x(); }
-    int Top() const { return FBounds.y(); }
-    int Width() const { return FBounds.width(); }
-    int Height() const { return FBounds.height(); }
+    int Left() const { return FBounds.Left; }
+    int Top() const { return FBounds.Top; }
+    int Width() const { return FBounds.Width(); }
+    int Height() const { return FBounds.Height(); }
+    TRect BoundsRect() const { return FBounds; }
     void SetLeft(int value);
     void SetTop(int value);
     void SetWidth(int value);
     void SetHeight(int value);
-    virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
 
     virtual int ClientWidth() const;
     virtual int ClientHeight() const;
@@ -54,78 +45,74 @@ public:
     TColor Color() const { return FColor; }
     void SetColor(TColor color);
 
-    TFont *Font() const { return FFont; }
+    TFont *Font() const { return FFont.get(); }
 
     // Marks the whole control for repainting at the next paint.
     void Invalidate();
 
     TNotifyEvent OnClick;
 
-    // The widget that shows the control; owned by the control.
-    QWidget *Widget() const { return FWidget; }
+    // The back end's window that shows the control; owned by the control.
+    TControlPeer *Peer() const { return FPeer.get(); }
 
 protected:
-    TControl(TComponent *AOwner, QWidget *widget);
+    TControl(TComponent *AOwner, std::unique_ptr<TControlPeer> peer);
 
     virtual void Click();
-    virtual void ColorChanged() {}
+    // Puts the bounds on screen.
+    virtual void ApplyBounds();
+    void Publish(TPublisher &P) override;
 
 private:
+    friend class TControlPeer;
     friend class TWinControl;
+    friend class TForm;
 
-    TNotifyEvent GetOnClick() const { return OnClick; }
-    void SetOnClick(const TNotifyEvent &event) { OnClick = event; }
-    void ApplyBounds();
     void UpdateAnchorRules();
-    void AnchorTo(QSize parentClient);
+    void AnchorTo(TSize parentClient);
 
-    QPointer<QWidget> FWidget;
+    std::unique_ptr<TControlPeer> FPeer;
     TWinControl *FParent = nullptr;
-    QRect FBounds;
+    TRect FBounds;
     TAnchors FAnchors = TAnchors{akLeft, akTop};
     // The bounds and the parent's client size when the anchors last took
     // their distances: every later layout is computed from these, so
-    // resizing never accumulates rounding.
-    QRect FAnchorBounds;
-    QSize FAnchorParentClient;
+    // resizing never accumulates rounding. cx < 0: no parent then.
+    TRect FAnchorBounds;
+    TSize FAnchorParentClient{-1, -1};
     TColor FColor = clBtnFace;
-    TFont *FFont;
+    std::unique_ptr<TFont> FFont;
 };
 
 class TWinControl : public TControl
 {
-    Q_OBJECT
-    Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
-    Q_PROPERTY(bool DoubleBuffered READ DoubleBuffered WRITE SetDoubleBuffered)
-
 public:
     ~TWinControl() override;
 
     // The controls whose parent this is, in the order they were added.
-    const QList<TControl *> &Controls() const { return FControls; }
+    const std::vector<TControl *> &Controls() const { return FControls; }
 
     int TabOrder() const { return FTabOrder; }
     void SetTabOrder(int order);
 
-    // Every paint reaches the screen in one step: Qt's backing store
-    // already works that way, so the property only records the wish.
+    // Every paint reaches the screen in one step on both window systems as
+    // they are driven here, so the property only records the wish.
     bool DoubleBuffered() const { return FDoubleBuffered; }
     void SetDoubleBuffered(bool value) { FDoubleBuffered = value; }
 
-    // The parent's client area has become this size: anchored controls
-    // follow it.
+    // The client area has a new size: anchored controls follow it.
     void AlignControls();
 
 protected:
-    TWinControl(TComponent *AOwner, QWidget *widget);
+    TWinControl(TComponent *AOwner, std::unique_ptr<TControlPeer> peer);
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void Publish(TPublisher &P) override;
 
 private:
     friend class TControl;
     void ApplyTabOrder();
 
-    QList<TControl *> FControls;
+    std::vector<TControl *> FControls;
     int FTabOrder = -1;
     bool FDoubleBuffered = false;
 };
@@ -134,8 +121,6 @@ private:
 // to the surface being painted.
 class TCustomControl : public TWinControl
 {
-    Q_OBJECT
-
 public:
     TCanvas *Canvas() { return &FCanvas; }
 
@@ -145,8 +130,8 @@ protected:
     virtual void Paint() {}
 
 private:
-    friend class CustomControlWidget;
-    void PaintWindow(QPainter &painter);
+    friend class TControlPeer;
+    void PaintWindow(HDC dc);
 
     TCanvas FCanvas;
 };

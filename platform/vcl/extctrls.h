@@ -6,13 +6,6 @@
 // It draws no caption.
 class TCustomPanel : public TCustomControl
 {
-    Q_OBJECT
-    Q_PROPERTY(Vcl::TBevelCut BevelOuter READ BevelOuter WRITE SetBevelOuter)
-    Q_PROPERTY(Vcl::TBevelCut BevelInner READ BevelInner WRITE SetBevelInner)
-    Q_PROPERTY(int BevelWidth READ BevelWidth WRITE SetBevelWidth)
-    Q_PROPERTY(bool ParentBackground READ ParentBackground WRITE SetParentBackground)
-    Q_PROPERTY(bool FullRepaint READ FullRepaint WRITE SetFullRepaint)
-
 public:
     TBevelCut BevelOuter() const { return FBevelOuter; }
     void SetBevelOuter(TBevelCut cut);
@@ -34,6 +27,7 @@ protected:
     explicit TCustomPanel(TComponent *AOwner);
 
     void Paint() override;
+    void Publish(TPublisher &P) override;
 
 private:
     TBevelCut FBevelOuter = bvRaised;
@@ -45,8 +39,6 @@ private:
 
 class TPanel : public TCustomPanel
 {
-    Q_OBJECT
-
 public:
-    Q_INVOKABLE explicit TPanel(TComponent *AOwner);
+    explicit TPanel(TComponent *AOwner);
 };

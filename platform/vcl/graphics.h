@@ -2,14 +2,11 @@
 
 // Colours, fonts and the canvas of a paint.
 
+#include "classes.h"
+#include "hdc.h"
 #include "vcltypes.h"
 
-#include <QFont>
-#include <QObject>
-#include <QPalette>
 #include <cstdint>
-
-class QPainter;
 
 // A colour in COLORREF layout: red in bits 0-7, green in 8-15, blue in 16-23.
 // A negative value refers to a colour of the user's scheme instead.
@@ -30,32 +27,42 @@ constexpr TColor clBtnFace = ColorSystem::Ref(15);
 constexpr TColor clBtnShadow = ColorSystem::Ref(16);
 constexpr TColor clBtnHighlight = ColorSystem::Ref(20);
 
-// The palette role that stands for a colour of the user's scheme, or
-// NoRole for a plain colour.
-QPalette::ColorRole SystemColorRole(TColor color);
+struct TRgb
+{
+    std::uint8_t Red = 0;
+    std::uint8_t Green = 0;
+    std::uint8_t Blue = 0;
+    friend bool operator==(const TRgb &, const TRgb &) = default;
+};
 
-// The plain colour in force for any TColor: colours of the scheme come from
-// the application palette as it is now.
+// A plain colour from its parts, and back; the top byte is ignored.
+constexpr TColor PackRgb(TRgb rgb)
+{
+    return static_cast<TColor>(std::uint32_t(rgb.Red) | std::uint32_t(rgb.Green) << 8 |
+                               std::uint32_t(rgb.Blue) << 16);
+}
+constexpr TRgb UnpackRgb(TColor color)
+{
+    const auto bits = static_cast<std::uint32_t>(color);
+    return TRgb{std::uint8_t(bits & 0xFF), std::uint8_t(bits >> 8 & 0xFF),
+                std::uint8_t(bits >> 16 & 0xFF)};
+}
+
+// The plain colour in force for any TColor: colours of the scheme as the
+// user's scheme has them now.
 TColor ColorToRGB(TColor color);
-QColor ColorToQColor(TColor color);
 
 using TFontCharset = std::uint8_t;
 constexpr TFontCharset DEFAULT_CHARSET = 1;
 constexpr TFontCharset SHIFTJIS_CHARSET = 128;
 
-class TFont : public QObject
+class TFont : public TPersistent
 {
-    Q_OBJECT
-    Q_PROPERTY(int Charset READ Charset WRITE SetCharset)
-    Q_PROPERTY(int Color READ Color WRITE SetColor)
-    Q_PROPERTY(int Height READ Height WRITE SetHeight)
-    Q_PROPERTY(QString Name READ Name WRITE SetName)
-    Q_PROPERTY(Vcl::TFontStyles Style READ Style WRITE SetStyle)
-
 public:
-    explicit TFont(QObject *parent = nullptr);
+    TFont();
 
-    // Recorded for the design; Qt picks glyphs for each script by itself.
+    // Recorded for the design; the window system picks glyphs for each
+    // script by itself.
     TFontCharset Charset() const { return FCharset; }
     void SetCharset(int charset);
 
@@ -67,22 +74,25 @@ public:
     int Height() const { return FHeight; }
     void SetHeight(int height);
 
-    QString Name() const { return FName; }
-    void SetName(const QString &name);
+    const String &Name() const { return FName; }
+    void SetName(const String &name);
 
     TFontStyles Style() const { return FStyle; }
     void SetStyle(TFontStyles style);
 
-    QFont ToQFont() const;
+    // Runs after every change, with the font as sender.
+    TNotifyEvent OnChange;
 
-signals:
-    void Changed();
+protected:
+    void Publish(TPublisher &P) override;
 
 private:
+    void Changed();
+
     TFontCharset FCharset = DEFAULT_CHARSET;
     TColor FColor = clWindowText;
     int FHeight = -11;
-    QString FName = QStringLiteral("Tahoma");
+    String FName = u"Tahoma";
     TFontStyles FStyle;
 };
 
@@ -91,10 +101,11 @@ private:
 class TCanvas
 {
 public:
-    // The same type the drawing library takes as a device context.
-    using HDC = QPainter *;
-
     HDC Handle() const { return FHandle; }
+
+    // Fills a rectangle of the surface with a colour, scheme colours
+    // included.
+    void FillRect(const TRect &rect, TColor color);
 
 private:
     friend class TCustomControl;

@@ -1,33 +1,93 @@
 #pragma once
 
-// The framework's enumerations and sets, known to the meta-object system so
-// that a stored design can name their values.
+// The framework's basic types: its string, geometry, sets and enumerations,
+// and the names a stored design gives their values.
 
-#include <QFlags>
-#include <QObject>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
 
-namespace Vcl {
-Q_NAMESPACE
+// UTF-16, as the window systems keep their text: Qt's QString and Windows'
+// wide strings take it without conversion.
+using String = std::u16string;
 
-enum TFontStyle
+struct TPoint
+{
+    int X = 0;
+    int Y = 0;
+    friend bool operator==(const TPoint &, const TPoint &) = default;
+};
+
+struct TSize
+{
+    int cx = 0;
+    int cy = 0;
+    friend bool operator==(const TSize &, const TSize &) = default;
+};
+
+// Right and Bottom lie just outside the rectangle, as in Windows' RECT.
+struct TRect
+{
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+
+    constexpr int Width() const { return Right - Left; }
+    constexpr int Height() const { return Bottom - Top; }
+    constexpr TSize Size() const { return TSize{Width(), Height()}; }
+    friend bool operator==(const TRect &, const TRect &) = default;
+};
+
+constexpr TRect Bounds(int ALeft, int ATop, int AWidth, int AHeight)
+{
+    return TRect{ALeft, ATop, ALeft + AWidth, ATop + AHeight};
+}
+
+// A set of the values of an enumeration whose values are single bits.
+template <typename E> class TSet
+{
+public:
+    constexpr TSet() = default;
+    constexpr TSet(std::initializer_list<E> members)
+    {
+        for (E member : members)
+            FBits |= static_cast<unsigned>(member);
+    }
+    static constexpr TSet FromBits(unsigned bits)
+    {
+        TSet set;
+        set.FBits = bits;
+        return set;
+    }
+
+    constexpr bool Contains(E member) const { return (FBits & static_cast<unsigned>(member)) != 0; }
+    constexpr unsigned Bits() const { return FBits; }
+    constexpr TSet operator|(TSet other) const { return FromBits(FBits | other.FBits); }
+    friend constexpr bool operator==(TSet, TSet) = default;
+
+private:
+    unsigned FBits = 0;
+};
+
+enum TFontStyle : unsigned
 {
     fsBold = 0x1,
     fsItalic = 0x2,
     fsUnderline = 0x4,
     fsStrikeOut = 0x8
 };
-Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
-Q_FLAG_NS(TFontStyles)
+using TFontStyles = TSet<TFontStyle>;
 
-enum TAnchorKind
+enum TAnchorKind : unsigned
 {
     akLeft = 0x1,
     akTop = 0x2,
     akRight = 0x4,
     akBottom = 0x8
 };
-Q_DECLARE_FLAGS(TAnchors, TAnchorKind)
-Q_FLAG_NS(TAnchors)
+using TAnchors = TSet<TAnchorKind>;
 
 enum TBevelCut
 {
@@ -35,23 +95,20 @@ enum TBevelCut
     bvLowered,
     bvRaised
 };
-Q_ENUM_NS(TBevelCut)
 
-enum TBorderIcon
+enum TBorderIcon : unsigned
 {
     biSystemMenu = 0x1,
     biMinimize = 0x2,
     biMaximize = 0x4
 };
-Q_DECLARE_FLAGS(TBorderIcons, TBorderIcon)
-Q_FLAG_NS(TBorderIcons)
+using TBorderIcons = TSet<TBorderIcon>;
 
 enum TFormBorderStyle
 {
     bsNone,
     bsSizeable
 };
-Q_ENUM_NS(TFormBorderStyle)
 
 enum TPosition
 {
@@ -59,9 +116,8 @@ enum TPosition
     poScreenCenter,
     poMainFormCenter
 };
-Q_ENUM_NS(TPosition)
 
-enum TColorDialogOption
+enum TColorDialogOption : unsigned
 {
     cdFullOpen = 0x1,
     cdPreventFullOpen = 0x2,
@@ -69,32 +125,21 @@ enum TColorDialogOption
     cdSolidColor = 0x8,
     cdAnyColor = 0x10,
 };
-Q_DECLARE_FLAGS(TColorDialogOptions, TColorDialogOption)
-Q_FLAG_NS(TColorDialogOptions)
+using TColorDialogOptions = TSet<TColorDialogOption>;
 
-} // namespace Vcl
+// A value and the name a stored design gives it.
+struct TIdentMapEntry
+{
+    int Value;
+    const char16_t *Name;
+};
+using TIdentMap = std::span<const TIdentMapEntry>;
 
-Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TFontStyles)
-Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TAnchors)
-Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TBorderIcons)
-Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TColorDialogOptions)
-
-// The framework's names are global, as the program's code expects them.
-using Vcl::TAnchorKind;
-using Vcl::TAnchors;
-using Vcl::TBevelCut;
-using Vcl::TBorderIcon;
-using Vcl::TBorderIcons;
-using Vcl::TColorDialogOption;
-using Vcl::TColorDialogOptions;
-using Vcl::TFontStyle;
-using Vcl::TFontStyles;
-using Vcl::TFormBorderStyle;
-using Vcl::TPosition;
-using enum Vcl::TAnchorKind;
-using enum Vcl::TBevelCut;
-using enum Vcl::TBorderIcon;
-using enum Vcl::TColorDialogOption;
-using enum Vcl::TFontStyle;
-using enum Vcl::TFormBorderStyle;
-using enum Vcl::TPosition;
+// The names of each enumeration's values (of a set: of its members).
+extern const TIdentMap FontStyleIdents;
+extern const TIdentMap AnchorKindIdents;
+extern const TIdentMap BevelCutIdents;
+extern const TIdentMap BorderIconIdents;
+extern const TIdentMap FormBorderStyleIdents;
+extern const TIdentMap PositionIdents;
+extern const TIdentMap ColorDialogOptionIdents;
