@@ -4,13 +4,13 @@
 // drawing library, and one function per drawing operation. Objects are opaque
 // handles; every function returns a status instead of throwing.
 
+#include "hdc.h"
+
 #include <cstdint>
 
-// The device context of a paint and the few Windows types of the interface,
-// spelt as windows.h spells them so both can be seen in one source.
+// The few Windows types of the interface, spelt as windows.h spells them so
+// both can be seen in one source.
 #ifdef _WIN32
-struct HDC__;
-using HDC = HDC__ *;
 using INT = int;
 using BOOL = int;
 #ifdef _WIN64
@@ -20,9 +20,6 @@ using ULONG_PTR = unsigned long;
 #endif
 #define GDIPAPI_CALLBACK __stdcall
 #else
-class QPainter;
-// On Linux, the painter bound to the surface being painted.
-using HDC = QPainter *;
 using INT = std::int32_t;
 using BOOL = std::int32_t;
 using ULONG_PTR = std::uintptr_t;
