@@ -6,7 +6,7 @@ TForm1 *Form1 = nullptr;
 
 void TForm1::FormCreate(TObject * /*Sender*/)
 {
-    SetCaption(QStringLiteral("GDI+ Ovalora"));
+    SetCaption(u"GDI+ Ovalora");
     MyPanel = new TMyPanel(this);
     MyPanel->SetParent(this);
     MyPanel->SetLeft(5);

@@ -8,8 +8,6 @@
 // rectangle round it, always at the same place at its top left.
 class TMyPanel : public TPanel
 {
-    Q_OBJECT
-
 public:
     using TPanel::TPanel;
 

@@ -4,10 +4,12 @@
 // openings. Run by hand, on any platform Qt has (offscreen, or xcb under
 // Xvfb with a window manager); prints one line per figure.
 
+#include "application.h"
 #include "colorchoicedialog.h"
 #include "form1.h"
 #include "forms.h"
 #include "gdipobj.h"
+#include "qtpeer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -100,19 +102,27 @@ void report(const char *what, std::vector<double> v)
                 v.size(), v.front(), at(0.5), at(0.9), v.back());
 }
 
+TMyPanel *findPanel(const TForm *form)
+{
+    for (TControl *control : form->Controls()) {
+        if (auto *panel = dynamic_cast<TMyPanel *>(control))
+            return panel;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     const int openings = argc > 1 ? std::max(1, std::atoi(argv[1])) : 300;
-    ApplicationScope framework("bench_dialog", QStringLiteral("org.ovalora.Bench"),
-                               QStringLiteral("Ovalora"));
+    ApplicationScope framework("bench_dialog", u"org.ovalora.Bench", u"Ovalora");
     GdiplusScope gdiplus;
     Application->CreateForm<TForm1>(Form1);
     Form1->Show();
-    auto *button = qobject_cast<QPushButton *>(Form1->Button1->Widget());
+    auto *button = qobject_cast<QPushButton *>(WidgetOf(Form1->Button1));
     Stopwatch watch;
-    watch.panel = Form1->findChild<TMyPanel *>()->Widget();
+    watch.panel = WidgetOf(findPanel(Form1));
     qApp->installEventFilter(&watch);
     QElapsedTimer settle;
     settle.start();

@@ -4,10 +4,12 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/paint/bench_paint
 
+#include "application.h"
 #include "bareshape.h"
 #include "forms.h"
 #include "gdipobj.h"
 #include "mypanel.h"
+#include "qtpeer.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -26,10 +28,10 @@ void OurPanel(benchmark::State &state)
     panel.SetColor(clWhite);
     panel.SetParentBackground(false);
     panel.FBrushColor = 0xFF00FF00;
-    panel.Widget()->resize(PanelSize);
+    WidgetOf(&panel)->resize(PanelSize);
     QImage image(PanelSize, QImage::Format_RGB32);
     for (auto _ : state) {
-        panel.Widget()->render(&image);
+        WidgetOf(&panel)->render(&image);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
@@ -56,8 +58,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    ApplicationScope framework("bench_paint", QStringLiteral("org.ovalora.Bench"),
-                               QStringLiteral("Ovalora"));
+    ApplicationScope framework("bench_paint", u"org.ovalora.Bench", u"Ovalora");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -5,10 +5,12 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/soak/bench_soak [paints] [openings]
 
+#include "application.h"
 #include "form1.h"
 #include "forms.h"
 #include "gdipobj.h"
 #include "mypanel.h"
+#include "qtpeer.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -40,7 +42,7 @@ void printMemory(const char *when)
 TMyPanel *findPanel(TForm *form)
 {
     for (TControl *control : form->Controls()) {
-        if (auto *panel = qobject_cast<TMyPanel *>(control))
+        if (auto *panel = dynamic_cast<TMyPanel *>(control))
             return panel;
     }
     return nullptr;
@@ -49,7 +51,7 @@ TMyPanel *findPanel(TForm *form)
 void paint(TMyPanel *panel, int count)
 {
     for (int i = 0; i < count; ++i)
-        panel->Widget()->repaint();
+        WidgetOf(panel)->repaint();
 }
 
 // Presses the button; the dialog that opens is closed from a timer, with OK
@@ -67,7 +69,7 @@ bool openDialog(int index)
         else
             dialog->reject();
     });
-    qobject_cast<QPushButton *>(Form1->Button1->Widget())->click();
+    qobject_cast<QPushButton *>(WidgetOf(Form1->Button1))->click();
     QCoreApplication::processEvents();
     return *opened;
 }
@@ -89,8 +91,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    ApplicationScope framework("bench_soak", QStringLiteral("org.ovalora.Soak"),
-                               QStringLiteral("Ovalora"));
+    ApplicationScope framework("bench_soak", u"org.ovalora.Soak", u"Ovalora");
     GdiplusScope gdiplus;
     Application->CreateForm<TForm1>(Form1);
     Form1->Show();
@@ -112,7 +113,7 @@ int main(int argc, char **argv)
     std::printf("%d paints, %d of %d dialog openings showed a dialog\n", paints + paints / 10,
                 opened + warmOpened, openings + openings / 10);
 
-    QTimer::singleShot(0, Form1, [] { Form1->Close(); });
+    QTimer::singleShot(0, WidgetOf(Form1), [] { Form1->Close(); });
     Application->Run();
     return 0;
 }

@@ -57,6 +57,8 @@ protected:
 
 private:
     void InitializeForm(TForm *form);
+    // The back end's: from now on, closing the main form ends the loop.
+    void WatchMainForm();
 
     std::unique_ptr<TApplicationPeer> FPeer;
     String FTitle;

@@ -48,7 +48,6 @@ private:
     void DoCreate();
     // The window system has moved or resized the frame.
     void FrameChanged(const TRect &frame);
-    void ApplyColor();
 
     String FCaption;
     TBorderIcons FBorderIcons = TBorderIcons{biSystemMenu, biMinimize, biMaximize};

@@ -3,7 +3,7 @@
 // A test program that runs its test object inside the framework and GDI+,
 // brought up and taken down in the order the program's entry uses.
 
-#include "forms.h"
+#include "application.h"
 #include "gdipobj.h"
 
 #include <QTest>
@@ -11,8 +11,7 @@
 #define OVALORA_APP_TEST_MAIN(TestObject)                                                          \
     int main(int argc, char *argv[])                                                               \
     {                                                                                              \
-        ApplicationScope framework("ovalora-test", QStringLiteral(OVALORA_APP_ID),                 \
-                                   QStringLiteral("Ovalora"));                                     \
+        ApplicationScope framework("ovalora-test", u"" OVALORA_APP_ID, u"Ovalora");                \
         GdiplusScope gdiplus;                                                                      \
         TestObject test;                                                                           \
         return QTest::qExec(&test, argc, argv);                                                    \

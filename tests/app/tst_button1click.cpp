@@ -2,10 +2,13 @@
 // on OK and always opaque, the custom colours kept between openings, and the
 // panel repainted whatever the outcome.
 
+#include "application.h"
 #include "apptestmain.h"
 #include "colorconversion.h"
+#include "components.h"
 #include "dialogdriver.h"
 #include "form1.h"
+#include "qtpeer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,7 +22,7 @@ namespace {
 
 void pressButton1()
 {
-    QTest::mouseClick(Form1->Button1->Widget(), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(Form1->Button1), Qt::LeftButton);
 }
 
 void addCustom(ColorChoiceDialog *dialog, const QString &swatch)
@@ -92,10 +95,10 @@ private:
 void tst_Button1Click::init()
 {
     Application->CreateForm<TForm1>(Form1);
-    panel = Form1->findChild<TMyPanel *>();
+    panel = FindOwned<TMyPanel>(Form1);
     QVERIFY(panel);
     Form1->Show();
-    QVERIFY(QTest::qWaitForWindowActive(Form1->Widget()));
+    QVERIFY(QTest::qWaitForWindowActive(WidgetOf(Form1)));
 }
 
 void tst_Button1Click::cleanup()
@@ -124,7 +127,7 @@ void tst_Button1Click::firstPressPresetsGreenWithAllSlotsUnset()
     CustomColorSlots unset;
     unset.fill(UnsetCustomColor);
     QCOMPARE(slotsShown, unset);
-    QCOMPARE(owner, Form1->Widget());
+    QCOMPARE(owner, WidgetOf(Form1));
     QVERIFY(modal);
 }
 
@@ -211,7 +214,7 @@ void tst_Button1Click::panelIsRepaintedWhateverTheOutcome()
     Form1->ColorDialog1 = &fake;
     QCoreApplication::processEvents();
     PaintCounter counter;
-    panel->Widget()->installEventFilter(&counter);
+    WidgetOf(panel)->installEventFilter(&counter);
     QTest::qWait(50);
     QCOMPARE(counter.paints, 0);
     Form1->Button1Click(nullptr);
@@ -219,7 +222,7 @@ void tst_Button1Click::panelIsRepaintedWhateverTheOutcome()
     QTRY_COMPARE(counter.paints, 1);
     QCOMPARE(panel->FBrushColor, fillAfter);
     // What the paint drew: the ellipse's centre in the fill.
-    const QImage image = panel->Widget()->grab().toImage();
+    const QImage image = WidgetOf(panel)->grab().toImage();
     QCOMPARE(image.pixel(135, 85), QColor::fromRgba(fillAfter).rgba());
 }
 
@@ -241,7 +244,7 @@ void tst_Button1Click::cancelKeepsFillAndCustomColors()
     });
     pressButton1();
     const ARGB fill = panel->FBrushColor;
-    const QStringList custom = Form1->ColorDialog1->CustomColors();
+    const std::vector<String> custom = Form1->ColorDialog1->CustomColors();
     QCOMPARE(fill, ARGB(0xFFFFFF00));
 
     whenDialogOpens([how](ColorChoiceDialog *dialog) {

@@ -1,8 +1,12 @@
 // The main window as CreateForm builds it from its stored design, and its
 // layout when the client area changes size.
 
+#include "application.h"
 #include "apptestmain.h"
+#include "components.h"
 #include "form1.h"
+#include "qtconvert.h"
+#include "qtpeer.h"
 
 #include <QApplication>
 #include <QChildEvent>
@@ -34,9 +38,9 @@ protected:
             QObject *child = static_cast<QChildEvent *>(event)->child();
             if (qobject_cast<QPushButton *>(child)) {
                 // Button1 joins the window: the design is being applied.
-                formSetWhenDesignBegan = Form1 && Form1->Widget() == widget;
+                formSetWhenDesignBegan = Form1 && WidgetOf(Form1) == widget;
                 captionWhenDesignBegan = widget->windowTitle();
-            } else if (child->isWidgetType() && Form1 && Form1->Widget() == widget) {
+            } else if (child->isWidgetType() && Form1 && WidgetOf(Form1) == widget) {
                 // The panel joins the window: FormCreate is running.
                 sawFormCreate = true;
                 designCompleteAtFormCreate = Form1->Button1 && Form1->ColorDialog1 &&
@@ -110,16 +114,16 @@ void tst_Form1::firstCaptionShownIsTheProgramsOwn()
 {
     recorder.captionsOnScreen.clear();
     Form1->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1->Widget()));
+    QVERIFY(QTest::qWaitForWindowExposed(WidgetOf(Form1)));
     QVERIFY(!recorder.captionsOnScreen.isEmpty());
     for (const QString &caption : std::as_const(recorder.captionsOnScreen))
         QCOMPARE(caption, QStringLiteral("GDI+ Ovalora"));
-    QCOMPARE(Form1->Widget()->windowHandle()->title(), QStringLiteral("GDI+ Ovalora"));
+    QCOMPARE(WidgetOf(Form1)->windowHandle()->title(), QStringLiteral("GDI+ Ovalora"));
 }
 
 void tst_Form1::window()
 {
-    QWidget *widget = Form1->Widget();
+    QWidget *widget = WidgetOf(Form1);
     QCOMPARE(QSize(Form1->ClientWidth(), Form1->ClientHeight()), QSize(334, 262));
     QCOMPARE(widget->size(), QSize(334, 262));
     QCOMPARE(Form1->Position(), poMainFormCenter);
@@ -137,7 +141,7 @@ void tst_Form1::window()
 
     // 12-pixel characters in a Japanese gothic that stands in for the
     // design's typeface, on the window and the button alike.
-    for (QWidget *w : {widget, Form1->Button1->Widget()}) {
+    for (QWidget *w : {widget, WidgetOf(Form1->Button1)}) {
         const QFontInfo font(w->font());
         QCOMPARE(font.family(), QStringLiteral("IPAPGothic"));
         QCOMPARE(font.pixelSize(), 12);
@@ -152,8 +156,8 @@ void tst_Form1::button()
     QCOMPARE(button->Owner(), Form1);
     QCOMPARE(button->Parent(), Form1);
     QCOMPARE(boundsOf(button), QRect(10, 4, 75, 25));
-    QCOMPARE(button->Widget()->geometry(), QRect(10, 4, 75, 25));
-    QCOMPARE(button->Caption(), QStringLiteral("Button1"));
+    QCOMPARE(WidgetOf(button)->geometry(), QRect(10, 4, 75, 25));
+    QCOMPARE(ToQString(button->Caption()), QStringLiteral("Button1"));
     QCOMPARE(button->TabOrder(), 0);
     QCOMPARE(button->Anchors(), (TAnchors{akLeft, akTop}));
     QVERIFY(button->OnClick);
@@ -164,12 +168,12 @@ void tst_Form1::button()
 
 void tst_Form1::panel()
 {
-    TMyPanel *panel = Form1->findChild<TMyPanel *>();
+    TMyPanel *panel = FindOwned<TMyPanel>(Form1);
     QVERIFY(panel);
     QCOMPARE(panel->Owner(), Form1);
     QCOMPARE(panel->Parent(), Form1);
     QCOMPARE(boundsOf(panel), QRect(5, 35, 324, 222));
-    QCOMPARE(panel->Widget()->geometry(), QRect(5, 35, 324, 222));
+    QCOMPARE(WidgetOf(panel)->geometry(), QRect(5, 35, 324, 222));
     QCOMPARE(panel->Anchors(), (TAnchors{akLeft, akTop, akRight, akBottom}));
     QCOMPARE(panel->Color(), clWhite);
     QVERIFY(!panel->ParentBackground());
@@ -200,9 +204,9 @@ void tst_Form1::layout()
 {
     QFETCH(QSize, client);
     Form1->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1->Widget()));
-    TMyPanel *panel = Form1->findChild<TMyPanel *>();
-    QWidget *widget = Form1->Widget();
+    QVERIFY(QTest::qWaitForWindowExposed(WidgetOf(Form1)));
+    TMyPanel *panel = FindOwned<TMyPanel>(Form1);
+    QWidget *widget = WidgetOf(Form1);
 
     widget->resize(client);
     QTRY_COMPARE(widget->size(), client);
@@ -210,7 +214,7 @@ void tst_Form1::layout()
     // the panel's width or height is zero or less and it shows nothing.
     const QRect expected(5, 35, client.width() - 10, client.height() - 40);
     QCOMPARE(boundsOf(panel), expected);
-    QCOMPARE(panel->Widget()->geometry(),
+    QCOMPARE(WidgetOf(panel)->geometry(),
              QRect(5, 35, std::max(0, expected.width()), std::max(0, expected.height())));
     QCOMPARE(boundsOf(Form1->Button1), QRect(10, 4, 75, 25));
 
@@ -218,7 +222,7 @@ void tst_Form1::layout()
     widget->resize(600, 400);
     QTRY_COMPARE(widget->size(), QSize(600, 400));
     QCOMPARE(boundsOf(panel), QRect(5, 35, 590, 360));
-    QCOMPARE(panel->Widget()->geometry(), QRect(5, 35, 590, 360));
+    QCOMPARE(WidgetOf(panel)->geometry(), QRect(5, 35, 590, 360));
     QCOMPARE(boundsOf(Form1->Button1), QRect(10, 4, 75, 25));
 }
 

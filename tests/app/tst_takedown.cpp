@@ -2,13 +2,17 @@
 // the main window; Run returns when the window closes, the window goes
 // before GDI+ does, and the framework goes last.
 
+#include "application.h"
+#include "components.h"
 #include "form1.h"
 #include "forms.h"
 #include "gdipobj.h"
+#include "qtpeer.h"
 
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -34,6 +38,19 @@ protected:
     }
 };
 
+// Reports its own end: the form's components go when the form does.
+class DestroyProbe : public TComponent
+{
+public:
+    using TComponent::TComponent;
+    ~DestroyProbe() override
+    {
+        if (destroyed)
+            destroyed();
+    }
+    std::function<void()> destroyed;
+};
+
 } // namespace
 
 class tst_TakeDown : public QObject
@@ -50,8 +67,7 @@ void tst_TakeDown::entryOrder()
     const int refused = GdiplusDiagnostics::RefusedCallCount();
     PaintCounter counter;
     {
-        ApplicationScope framework("ovalora-test", QStringLiteral(OVALORA_APP_ID),
-                                   QStringLiteral("Ovalora"));
+        ApplicationScope framework("ovalora-test", u"" OVALORA_APP_ID, u"Ovalora");
         // Declared between the two, so it goes after GDI+ and before the
         // framework.
         struct Between
@@ -72,19 +88,16 @@ void tst_TakeDown::entryOrder()
         QVERIFY(Form1);
 
         // The window and everything it owns: Button1, ColorDialog1, the panel.
-        QList<QPointer<QObject>> owned{Form1};
-        TMyPanel *panel = nullptr;
-        for (TComponent *component : Form1->Components()) {
-            owned.append(component);
-            if (auto *p = qobject_cast<TMyPanel *>(component))
-                panel = p;
-        }
-        QCOMPARE(owned.size(), 4);
+        const QList<QPointer<QWidget>> windows{WidgetOf(Form1), WidgetOf(Form1->Button1)};
+        QCOMPARE(Form1->ComponentCount(), 3);
+        TMyPanel *panel = FindOwned<TMyPanel>(Form1);
         QVERIFY(panel);
-        QObject::connect(Form1, &QObject::destroyed, [&] {
+        // Made last, so the form destroys it first as it goes.
+        auto *probe = new DestroyProbe(Form1);
+        probe->destroyed = [&] {
             events << QStringLiteral("form destroyed: %1").arg(gdiplusState());
-        });
-        counter.watched = panel->Widget();
+        };
+        counter.watched = WidgetOf(panel);
         qApp->installEventFilter(&counter);
 
         // Closes the window as its close button would, once the panel has
@@ -100,8 +113,9 @@ void tst_TakeDown::entryOrder()
         events << QStringLiteral("run returned");
         qApp->removeEventFilter(&counter);
 
-        for (const QPointer<QObject> &object : std::as_const(owned))
-            QVERIFY(object.isNull());
+        for (const QPointer<QWidget> &window : windows)
+            QVERIFY(window.isNull());
+        QCOMPARE(Application->ComponentCount(), 0);
         QVERIFY(!Application->MainForm());
         QVERIFY(counter.paints > 0);
         QCOMPARE(GdiplusDiagnostics::LiveObjectCount(), 0);

@@ -6,6 +6,8 @@
 #include "forms.h"
 #include "gdipobj.h"
 #include "mypanel.h"
+#include "qtconvert.h"
+#include "qtpeer.h"
 
 #include <QApplication>
 #include <QImage>
@@ -70,10 +72,10 @@ public:
 
     QImage render() const
     {
-        QImage image(panel->Widget()->size(), QImage::Format_ARGB32_Premultiplied);
+        QImage image(WidgetOf(panel)->size(), QImage::Format_ARGB32_Premultiplied);
         // Anything the paint leaves out shows in magenta.
         image.fill(Qt::magenta);
-        panel->Widget()->render(&image);
+        WidgetOf(panel)->render(&image);
         return image;
     }
 

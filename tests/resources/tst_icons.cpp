@@ -1,3 +1,4 @@
+#include "application.h"
 #include "forms.h"
 
 #include <QApplication>
@@ -160,8 +161,7 @@ void IconsTest::windowsIconHoldsTheSameFiveImages()
 
 void IconsTest::applicationIconHasEveryEmbeddedSize()
 {
-    ApplicationScope framework("resources_icons", QStringLiteral("org.ovalora.Test"),
-                               QStringLiteral("Test"));
+    ApplicationScope framework("resources_icons", u"org.ovalora.Test", u"Test");
     const QIcon icon = QApplication::windowIcon();
 
     QList<int> sizes;

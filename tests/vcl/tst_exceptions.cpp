@@ -2,8 +2,11 @@
 // box, once the event that raised it is over; the rest of the handler is
 // skipped and the loop goes on.
 
+#include "application.h"
 #include "extctrls.h"
 #include "forms.h"
+#include "published.h"
+#include "qtpeer.h"
 #include "stdctrls.h"
 
 #include <QApplication>
@@ -56,7 +59,7 @@ void maybeThrow(Where where)
     case Kind::StdException:
         throw std::runtime_error("The disk is on fire");
     case Kind::FrameworkException:
-        throw Exception(QStringLiteral("Die Farbe ist ungültig"));
+        throw Exception(u"Die Farbe ist ungültig");
     case Kind::Int:
         throw 42;
     case Kind::CustomStruct:
@@ -66,8 +69,6 @@ void maybeThrow(Where where)
 
 class ThrowingPanel : public TPanel
 {
-    Q_OBJECT
-
 public:
     using TPanel::TPanel;
     int paintsCompleted = 0;
@@ -85,9 +86,6 @@ protected:
 
 class TThrowingForm : public TForm
 {
-    Q_OBJECT
-    Q_PROPERTY(TButton *Button1 MEMBER Button1)
-
 public:
     using TForm::TForm;
 
@@ -96,7 +94,7 @@ public:
     bool createCompleted = false;
     int clicksCompleted = 0;
 
-    Q_INVOKABLE void FormCreate(TObject *)
+    void FormCreate(TObject *)
     {
         Panel = new ThrowingPanel(this);
         Panel->SetParent(this);
@@ -105,10 +103,19 @@ public:
         createCompleted = true;
     }
 
-    Q_INVOKABLE void Button1Click(TObject *)
+    void Button1Click(TObject *)
     {
         maybeThrow(Where::OnClick);
         ++clicksCompleted;
+    }
+
+private:
+    void Publish(TPublisher &P) override
+    {
+        TForm::Publish(P);
+        P.Field(u"Button1", Button1);
+        P.Method(u"FormCreate", this, &TThrowingForm::FormCreate);
+        P.Method(u"Button1Click", this, &TThrowingForm::Button1Click);
     }
 };
 
@@ -143,7 +150,7 @@ private:
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
             return;
-        if (insideTrigger || (form->Panel && form->Panel->Widget()->paintingActive()))
+        if (insideTrigger || (form->Panel && WidgetOf(form->Panel)->paintingActive()))
             shownInsideEvent = true;
         texts.append(box->text());
         box->button(QMessageBox::Ok)->click();
@@ -158,7 +165,7 @@ private:
 void click(TThrowingForm *form)
 {
     insideTrigger = true;
-    qobject_cast<QPushButton *>(form->Button1->Widget())->click();
+    qobject_cast<QPushButton *>(WidgetOf(form->Button1))->click();
     insideTrigger = false;
 }
 
@@ -211,8 +218,7 @@ void tst_Exceptions::escapingExceptionIsShownAndLoopGoesOn()
     QFETCH(Kind, kind);
     QFETCH(QString, message);
 
-    ApplicationScope framework("tst_exceptions", QStringLiteral("org.ovalora.Test"),
-                               QStringLiteral("Ovalora"));
+    ApplicationScope framework("tst_exceptions", u"org.ovalora.Test", u"Ovalora");
     plan = Plan{where, kind, 1};
 
     TThrowingForm *form = nullptr;
@@ -228,7 +234,7 @@ void tst_Exceptions::escapingExceptionIsShownAndLoopGoesOn()
     bool loopWentOn = false;
     watcher.afterEachBox = [&] {
         // The loop goes on: the next click runs its handler to the end.
-        QTimer::singleShot(0, form, [&] {
+        QTimer::singleShot(0, WidgetOf(form), [&] {
             const int before = form->clicksCompleted;
             click(form);
             loopWentOn = form->clicksCompleted == before + 1;
@@ -236,9 +242,9 @@ void tst_Exceptions::escapingExceptionIsShownAndLoopGoesOn()
         });
     };
     if (where == Where::OnClick)
-        QTimer::singleShot(0, form, [&] { click(form); });
+        QTimer::singleShot(0, WidgetOf(form), [&] { click(form); });
     // Should no box come, the test ends instead of hanging.
-    QTimer::singleShot(5000, form, [&] { form->Close(); });
+    QTimer::singleShot(5000, WidgetOf(form), [&] { form->Close(); });
 
     Application->Run();
 
@@ -251,8 +257,7 @@ void tst_Exceptions::escapingExceptionIsShownAndLoopGoesOn()
 
 void tst_Exceptions::boxesComeOneAtATime()
 {
-    ApplicationScope framework("tst_exceptions", QStringLiteral("org.ovalora.Test"),
-                               QStringLiteral("Ovalora"));
+    ApplicationScope framework("tst_exceptions", u"org.ovalora.Test", u"Ovalora");
     plan = Plan{};
 
     TThrowingForm *form = nullptr;
@@ -265,16 +270,16 @@ void tst_Exceptions::boxesComeOneAtATime()
     BoxWatcher watcher(form);
     watcher.afterEachBox = [&] {
         if (watcher.texts.size() == 2)
-            QTimer::singleShot(0, form, [&] { form->Close(); });
+            QTimer::singleShot(0, WidgetOf(form), [&] { form->Close(); });
     };
     // Three failing clicks before any box can show: the repeat of a message
     // still waiting adds no box of its own.
-    QTimer::singleShot(0, form, [&] {
+    QTimer::singleShot(0, WidgetOf(form), [&] {
         click(form);
         click(form);
         click(form);
     });
-    QTimer::singleShot(5000, form, [&] { form->Close(); });
+    QTimer::singleShot(5000, WidgetOf(form), [&] { form->Close(); });
 
     Application->Run();
 

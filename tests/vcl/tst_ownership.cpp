@@ -1,13 +1,15 @@
-// Owners destroy what they own, parents the controls they hold, whichever
-// goes first.
+// The Qt back end's widgets go with their controls: owners destroy what they
+// own, parents the controls they hold, whichever goes first.
 
 #include "dialogs.h"
 #include "extctrls.h"
 #include "forms.h"
+#include "qtpeer.h"
 #include "stdctrls.h"
 
 #include <QPointer>
 #include <QTest>
+#include <QWidget>
 
 class tst_Ownership : public QObject
 {
@@ -28,20 +30,19 @@ void tst_Ownership::formTakesEverythingWithIt()
     panel->SetParent(form);
     auto *nested = new TButton(form);
     nested->SetParent(panel);
-    auto *dialog = new TColorDialog(form);
+    new TColorDialog(form);
     // Held but not owned: goes with its parent.
     auto *held = new TPanel(nullptr);
     held->SetParent(form);
 
-    const QList<QPointer<QObject>> objects{
-        form,           button,           panel,           nested,           dialog,        held,
-        form->Widget(), button->Widget(), panel->Widget(), nested->Widget(), held->Widget()};
-    QCOMPARE(form->Components().size(), 4);
-    QCOMPARE(form->Controls().size(), 3);
+    const QList<QPointer<QWidget>> widgets{WidgetOf(form), WidgetOf(button), WidgetOf(panel),
+                                           WidgetOf(nested), WidgetOf(held)};
+    QCOMPARE(WidgetOf(nested)->parentWidget(), WidgetOf(panel));
+    QCOMPARE(WidgetOf(held)->parentWidget(), WidgetOf(form));
 
     delete form;
-    for (const QPointer<QObject> &object : objects)
-        QVERIFY(object.isNull());
+    for (const QPointer<QWidget> &widget : widgets)
+        QVERIFY(widget.isNull());
 }
 
 void tst_Ownership::controlDestroyedFirstLeavesItsParent()
@@ -51,12 +52,11 @@ void tst_Ownership::controlDestroyedFirstLeavesItsParent()
     button->SetParent(&form);
     auto *panel = new TPanel(&form);
     panel->SetParent(&form);
-    QPointer<QWidget> buttonWidget = button->Widget();
+    QPointer<QWidget> buttonWidget = WidgetOf(button);
 
     delete button;
     QVERIFY(buttonWidget.isNull());
-    QCOMPARE(form.Controls(), QList<TControl *>{panel});
-    QCOMPARE(form.Components(), QList<TComponent *>{panel});
+    QCOMPARE(WidgetOf(&form)->findChildren<QWidget *>(), QList<QWidget *>{WidgetOf(panel)});
 }
 
 void tst_Ownership::ownerElsewhereGoesFirst()
@@ -65,12 +65,12 @@ void tst_Ownership::ownerElsewhereGoesFirst()
     auto *owner = new TForm(nullptr);
     auto *panel = new TPanel(owner);
     panel->SetParent(&holder);
-    QPointer<QWidget> panelWidget = panel->Widget();
-    QCOMPARE(panelWidget->parentWidget(), holder.Widget());
+    QPointer<QWidget> panelWidget = WidgetOf(panel);
+    QCOMPARE(panelWidget->parentWidget(), WidgetOf(&holder));
 
     delete owner;
     QVERIFY(panelWidget.isNull());
-    QVERIFY(holder.Controls().isEmpty());
+    QVERIFY(WidgetOf(&holder)->findChildren<QWidget *>().isEmpty());
 }
 
 QTEST_MAIN(tst_Ownership)

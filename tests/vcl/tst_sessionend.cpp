@@ -2,9 +2,11 @@
 // would, also from inside a modal loop, and the message loop ends; a signal
 // that was ignored at start stays ignored.
 
+#include "application.h"
 #include "form1.h"
 #include "forms.h"
 #include "gdipobj.h"
+#include "qtpeer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -109,12 +111,11 @@ void tst_SessionEnd::signalClosesMainWindow()
     QFETCH(Open, open);
 
     {
-        ApplicationScope framework("tst_sessionend", QStringLiteral("org.ovalora.Test"),
-                                   QStringLiteral("Ovalora"));
+        ApplicationScope framework("tst_sessionend", u"org.ovalora.Test", u"Ovalora");
         GdiplusScope gdiplus;
         Application->CreateForm<TForm1>(Form1);
         CloseCounter counter;
-        Form1->Widget()->installEventFilter(&counter);
+        WidgetOf(Form1)->installEventFilter(&counter);
 
         QElapsedTimer sinceSignal;
         bool modalOpened = true;
@@ -123,14 +124,14 @@ void tst_SessionEnd::signalClosesMainWindow()
             sinceSignal.start();
             raise(signal);
         };
-        QTimer::singleShot(0, Form1, [&] {
+        QTimer::singleShot(0, WidgetOf(Form1), [&] {
             switch (open) {
             case Open::Nothing:
                 raiseSignal(true);
                 break;
             case Open::ColorDialog:
                 whenModalOpens(raiseSignal);
-                qobject_cast<QPushButton *>(Form1->Button1->Widget())->click();
+                qobject_cast<QPushButton *>(WidgetOf(Form1->Button1))->click();
                 break;
             case Open::ErrorBox:
                 whenModalOpens(raiseSignal);
@@ -143,7 +144,7 @@ void tst_SessionEnd::signalClosesMainWindow()
             }
         });
         // Should the signal go astray, the test ends instead of hanging.
-        QTimer::singleShot(10000, Form1, [] { Form1->Close(); });
+        QTimer::singleShot(10000, WidgetOf(Form1), [] { Form1->Close(); });
 
         Application->Run();
 
@@ -174,21 +175,20 @@ void tst_SessionEnd::ignoredSignalStaysIgnored()
     std::signal(signal, SIG_IGN);
 
     {
-        ApplicationScope framework("tst_sessionend", QStringLiteral("org.ovalora.Test"),
-                                   QStringLiteral("Ovalora"));
+        ApplicationScope framework("tst_sessionend", u"org.ovalora.Test", u"Ovalora");
         GdiplusScope gdiplus;
         Application->CreateForm<TForm1>(Form1);
         CloseCounter counter;
-        Form1->Widget()->installEventFilter(&counter);
+        WidgetOf(Form1)->installEventFilter(&counter);
 
         bool visibleAfterSignal = false;
-        QTimer::singleShot(0, Form1, [&] { raise(signal); });
-        QTimer::singleShot(300, Form1, [&] {
-            visibleAfterSignal = Form1->Widget()->isVisible();
+        QTimer::singleShot(0, WidgetOf(Form1), [&] { raise(signal); });
+        QTimer::singleShot(300, WidgetOf(Form1), [&] {
+            visibleAfterSignal = WidgetOf(Form1)->isVisible();
             // The others still end the session.
             raise(SIGTERM);
         });
-        QTimer::singleShot(10000, Form1, [] { Form1->Close(); });
+        QTimer::singleShot(10000, WidgetOf(Form1), [] { Form1->Close(); });
 
         Application->Run();
 
@@ -203,14 +203,13 @@ void tst_SessionEnd::ignoredSignalStaysIgnored()
 // closes as soon as the loop runs, instead of the signal killing the process.
 void tst_SessionEnd::signalDuringStartUpEndsTheRun()
 {
-    ApplicationScope framework("tst_sessionend", QStringLiteral("org.ovalora.Test"),
-                               QStringLiteral("Ovalora"));
+    ApplicationScope framework("tst_sessionend", u"org.ovalora.Test", u"Ovalora");
     GdiplusScope gdiplus;
     Application->CreateForm<TForm1>(Form1);
     CloseCounter counter;
-    Form1->Widget()->installEventFilter(&counter);
+    WidgetOf(Form1)->installEventFilter(&counter);
     raise(SIGTERM);
-    QTimer::singleShot(10000, Form1, [] { Form1->Close(); });
+    QTimer::singleShot(10000, WidgetOf(Form1), [] { Form1->Close(); });
 
     QElapsedTimer run;
     run.start();

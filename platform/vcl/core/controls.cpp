@@ -1,64 +1,26 @@
 #include "controls.h"
 
-#include <QEvent>
-#include <QPainter>
-#include <QWidget>
+#include "anchors.h"
+#include "controlpeer.h"
+#include "published.h"
+
 #include <algorithm>
 
-// The widget of a control that paints itself.
-class CustomControlWidget : public QWidget
+TControl::TControl(TComponent *AOwner, std::unique_ptr<TControlPeer> peer)
+    : TComponent(AOwner), FPeer(std::move(peer)), FFont(std::make_unique<TFont>())
 {
-public:
-    explicit CustomControlWidget(TCustomControl *control) : control(control) {}
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        control->PaintWindow(painter);
-    }
-
-private:
-    TCustomControl *control;
-};
-
-namespace {
-
-// Keeps a layout computed from the anchors' distances and a new parent size.
-void anchorAxis(bool nearEdge, bool farEdge, int delta, int &position, int &extent)
-{
-    if (nearEdge && farEdge)
-        extent += delta;
-    else if (farEdge)
-        position += delta;
-    else if (!nearEdge)
-        position += delta / 2;
-}
-
-} // namespace
-
-TControl::TControl(TComponent *AOwner, QWidget *widget)
-    : TComponent(AOwner), FWidget(widget), FFont(new TFont(this))
-{
-    FBounds = QRect(QPoint(0, 0), widget->size());
-    connect(FFont, &TFont::Changed, this, [this] {
-        FWidget->setFont(FFont->ToQFont());
-        if (SystemColorRole(FFont->Color()) != QPalette::WindowText) {
-            QPalette palette = FWidget->palette();
-            palette.setColor(QPalette::WindowText, ColorToQColor(FFont->Color()));
-            palette.setColor(QPalette::ButtonText, ColorToQColor(FFont->Color()));
-            FWidget->setPalette(palette);
-        }
-    });
+    const TSize size = FPeer->ClientSize();
+    FBounds = Bounds(0, 0, size.cx, size.cy);
+    FFont->OnChange = [this](TObject *) { FPeer->SetFont(*FFont); };
 }
 
 TControl::~TControl()
 {
-    // What this control owns goes first, while its widget still exists.
+    // What this control owns goes first, while its window still exists.
     DestroyComponents();
     if (FParent)
-        FParent->FControls.removeOne(this);
-    delete FWidget.data();
+        std::erase(FParent->FControls, this);
+    FPeer.reset();
 }
 
 void TControl::SetParent(TWinControl *parent)
@@ -66,20 +28,20 @@ void TControl::SetParent(TWinControl *parent)
     if (parent == FParent)
         return;
     if (FParent)
-        FParent->FControls.removeOne(this);
+        std::erase(FParent->FControls, this);
     FParent = parent;
-    FWidget->setParent(parent ? parent->Widget() : nullptr);
+    FPeer->SetParent(parent ? parent->Peer() : nullptr);
     if (parent) {
-        parent->FControls.append(this);
-        if (auto *self = qobject_cast<TWinControl *>(this); self && self->FTabOrder < 0) {
-            self->FTabOrder = static_cast<int>(std::count_if(
-                                  parent->FControls.cbegin(), parent->FControls.cend(),
-                                  [](TControl *c) { return qobject_cast<TWinControl *>(c); })) -
-                              1;
+        parent->FControls.push_back(this);
+        if (auto *self = dynamic_cast<TWinControl *>(this); self && self->FTabOrder < 0) {
+            const auto stops =
+                std::count_if(parent->FControls.cbegin(), parent->FControls.cend(),
+                              [](TControl *c) { return dynamic_cast<TWinControl *>(c); });
+            self->FTabOrder = static_cast<int>(stops) - 1;
         }
         parent->ApplyTabOrder();
         ApplyBounds();
-        FWidget->show();
+        FPeer->Show();
     }
     UpdateAnchorRules();
 }
@@ -106,7 +68,7 @@ void TControl::SetHeight(int value)
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
-    FBounds = QRect(ALeft, ATop, AWidth, AHeight);
+    FBounds = Bounds(ALeft, ATop, AWidth, AHeight);
     ApplyBounds();
     UpdateAnchorRules();
 }
@@ -132,14 +94,13 @@ void TControl::SetColor(TColor color)
     if (FColor == color)
         return;
     FColor = color;
-    ColorChanged();
+    FPeer->SetColor(color);
     Invalidate();
 }
 
 void TControl::Invalidate()
 {
-    if (FWidget)
-        FWidget->update();
+    FPeer->Invalidate();
 }
 
 void TControl::Click()
@@ -149,47 +110,48 @@ void TControl::Click()
 
 void TControl::ApplyBounds()
 {
-    if (FWidget && FWidget->parentWidget()) {
-        FWidget->setGeometry(FBounds.x(), FBounds.y(), std::max(0, FBounds.width()),
-                             std::max(0, FBounds.height()));
-    }
+    if (FParent)
+        FPeer->SetBounds(FBounds);
+}
+
+void TControl::Publish(TPublisher &P)
+{
+    TComponent::Publish(P);
+    P.Integer(u"Left", [this](int v) { SetLeft(v); });
+    P.Integer(u"Top", [this](int v) { SetTop(v); });
+    P.Integer(u"Width", [this](int v) { SetWidth(v); });
+    P.Integer(u"Height", [this](int v) { SetHeight(v); });
+    P.Set(u"Anchors", AnchorKindIdents, [this](unsigned v) { SetAnchors(TAnchors::FromBits(v)); });
+    P.Integer(u"Color", [this](int v) { SetColor(v); });
+    P.Object(u"Font", *FFont);
+    P.Event(u"OnClick", OnClick);
 }
 
 void TControl::UpdateAnchorRules()
 {
     FAnchorBounds = FBounds;
     FAnchorParentClient =
-        FParent ? QSize(FParent->ClientWidth(), FParent->ClientHeight()) : QSize();
+        FParent ? TSize{FParent->ClientWidth(), FParent->ClientHeight()} : TSize{-1, -1};
 }
 
-void TControl::AnchorTo(QSize parentClient)
+void TControl::AnchorTo(TSize parentClient)
 {
-    if (!FAnchorParentClient.isValid())
+    if (FAnchorParentClient.cx < 0)
         return;
-    int x = FAnchorBounds.x();
-    int y = FAnchorBounds.y();
-    int width = FAnchorBounds.width();
-    int height = FAnchorBounds.height();
-    anchorAxis(FAnchors.testFlag(akLeft), FAnchors.testFlag(akRight),
-               parentClient.width() - FAnchorParentClient.width(), x, width);
-    anchorAxis(FAnchors.testFlag(akTop), FAnchors.testFlag(akBottom),
-               parentClient.height() - FAnchorParentClient.height(), y, height);
-    FBounds = QRect(x, y, width, height);
+    FBounds = AnchoredBounds(FAnchorBounds, FAnchorParentClient, parentClient, FAnchors);
     ApplyBounds();
 }
 
-TWinControl::TWinControl(TComponent *AOwner, QWidget *widget) : TControl(AOwner, widget)
-{
-    widget->installEventFilter(this);
-}
+TWinControl::TWinControl(TComponent *AOwner, std::unique_ptr<TControlPeer> peer)
+    : TControl(AOwner, std::move(peer))
+{}
 
 TWinControl::~TWinControl()
 {
-    // Child controls die with their parent, as their widgets do.
+    // Child controls die with their parent, as their windows do.
     DestroyComponents();
-    const QList<TControl *> children = FControls;
-    for (auto it = children.crbegin(); it != children.crend(); ++it)
-        delete *it;
+    while (!FControls.empty())
+        delete FControls.back();
 }
 
 void TWinControl::SetTabOrder(int order)
@@ -201,39 +163,39 @@ void TWinControl::SetTabOrder(int order)
 
 void TWinControl::AlignControls()
 {
-    const QSize client(ClientWidth(), ClientHeight());
+    const TSize client{ClientWidth(), ClientHeight()};
     for (TControl *control : FControls)
         control->AnchorTo(client);
 }
 
-bool TWinControl::eventFilter(QObject *watched, QEvent *event)
+void TWinControl::Publish(TPublisher &P)
 {
-    if (watched == Widget() && event->type() == QEvent::Resize)
-        AlignControls();
-    return TControl::eventFilter(watched, event);
+    TControl::Publish(P);
+    P.Integer(u"TabOrder", [this](int v) { SetTabOrder(v); });
+    P.Boolean(u"DoubleBuffered", [this](bool v) { SetDoubleBuffered(v); });
 }
 
 void TWinControl::ApplyTabOrder()
 {
-    QList<TWinControl *> stops;
+    std::vector<TWinControl *> stops;
     for (TControl *control : FControls) {
-        if (auto *win = qobject_cast<TWinControl *>(control))
-            stops.append(win);
+        if (auto *win = dynamic_cast<TWinControl *>(control))
+            stops.push_back(win);
     }
     std::stable_sort(stops.begin(), stops.end(), [](const TWinControl *a, const TWinControl *b) {
         return a->FTabOrder < b->FTabOrder;
     });
-    for (qsizetype i = 1; i < stops.size(); ++i)
-        QWidget::setTabOrder(stops[i - 1]->Widget(), stops[i]->Widget());
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        stops[i]->Peer()->SetTabOrderAfter(*stops[i - 1]->Peer());
 }
 
 TCustomControl::TCustomControl(TComponent *AOwner)
-    : TWinControl(AOwner, new CustomControlWidget(this))
+    : TWinControl(AOwner, CreateCustomControlPeer(*this))
 {}
 
-void TCustomControl::PaintWindow(QPainter &painter)
+void TCustomControl::PaintWindow(HDC dc)
 {
-    FCanvas.FHandle = &painter;
+    FCanvas.FHandle = dc;
     Dispatch(this, [this] { Paint(); });
     FCanvas.FHandle = nullptr;
 }

@@ -2,92 +2,112 @@
 
 #include "classes.h"
 #include "controls.h"
-#include "dialogs.h"
-#include "extctrls.h"
-#include "forms.h"
 #include "graphics.h"
-#include "stdctrls.h"
+#include "published.h"
+#include "sysutils.h"
 
-#include <QFile>
-#include <QHash>
-#include <QMetaMethod>
-#include <QMetaProperty>
+#include <limits>
+#include <string>
 #include <variant>
+#include <vector>
 
 namespace {
 
 struct Ident
 {
-    QString name;
+    String name;
 };
-using Set = QStringList;
-using Value = std::variant<int, Ident, QString, Set>;
+using Set = std::vector<String>;
+using Value = std::variant<int, Ident, String, Set>;
 
 struct Property
 {
-    QString name;
+    String name;
     Value value;
     int line;
 };
 
 struct Object
 {
-    QString name;
-    QString className;
+    String name;
+    String className;
     int line;
-    QList<Property> properties;
-    QList<Object> children;
+    std::vector<Property> properties;
+    std::vector<Object> children;
 };
 
-[[noreturn]] void fail(int line, const QString &what)
+String number(long long n)
 {
-    throw EReadError(
-        QStringLiteral("Error reading the stored design, line %1: %2").arg(line).arg(what));
+    return Utf8ToString(std::to_string(n));
+}
+
+[[noreturn]] void fail(int line, const String &what)
+{
+    throw EReadError(u"Error reading the stored design, line " + number(line) + u": " + what);
+}
+
+bool isSpace(char16_t c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' ||
+           c == 0xFEFF;
+}
+
+bool isDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Names are ASCII as the framework writes them; letters beyond ASCII are
+// taken as they come.
+bool isNameChar(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || isDigit(c) || c == u'_' ||
+           c == u'.' || (c >= 0x80 && !isSpace(c));
 }
 
 // Reads the notation into a tree of objects.
 class Parser
 {
 public:
-    explicit Parser(const QString &text) : text(text) {}
+    explicit Parser(std::u16string_view text) : text(text) {}
 
     Object parseRoot()
     {
         Object root = parseObject();
         skipSpace();
         if (pos < text.size())
-            fail(line, QStringLiteral("text after the last 'end'"));
+            fail(line, u"text after the last 'end'");
         return root;
     }
 
 private:
     Object parseObject()
     {
-        expectWord(QStringLiteral("object"));
+        expectWord(u"object");
         Object object;
         object.line = line;
         object.name = word();
         expect(u':');
         object.className = word();
         for (;;) {
-            const QString next = word();
-            if (next == QLatin1String("end"))
+            const String next = word();
+            if (next == u"end")
                 return object;
-            if (next == QLatin1String("object")) {
+            if (next == u"object") {
                 pos -= next.size();
-                object.children.append(parseObject());
+                object.children.push_back(parseObject());
                 continue;
             }
             const int at = line;
             expect(u'=');
-            object.properties.append(Property{next, value(), at});
+            object.properties.push_back(Property{next, value(), at});
         }
     }
 
     Value value()
     {
         skipSpace();
-        const QChar c = peek();
+        const char16_t c = peek();
         if (c == u'[') {
             ++pos;
             Set set;
@@ -97,7 +117,7 @@ private:
                 return set;
             }
             for (;;) {
-                set.append(word());
+                set.push_back(word());
                 skipSpace();
                 if (peek() == u']') {
                     ++pos;
@@ -108,22 +128,22 @@ private:
         }
         if (c == u'\'' || c == u'#')
             return string();
-        if (c == u'-' || c.isDigit())
-            return number();
+        if (c == u'-' || isDigit(c))
+            return integer();
         return Ident{word()};
     }
 
     // Quoted pieces ('' stands for a quote) and #code characters, joined.
-    QString string()
+    String string()
     {
-        QString result;
+        String result;
         for (;;) {
-            const QChar c = peek();
+            const char16_t c = peek();
             if (c == u'\'') {
                 ++pos;
                 for (;;) {
                     if (pos >= text.size() || text[pos] == u'\n')
-                        fail(line, QStringLiteral("unterminated string"));
+                        fail(line, u"unterminated string");
                     if (text[pos] == u'\'') {
                         if (pos + 1 < text.size() && text[pos + 1] == u'\'') {
                             result += u'\'';
@@ -137,101 +157,122 @@ private:
                 }
             } else if (c == u'#') {
                 ++pos;
-                const qsizetype start = pos;
-                while (pos < text.size() && text[pos].isDigit())
+                const std::size_t start = pos;
+                unsigned code = 0;
+                while (pos < text.size() && isDigit(text[pos])) {
+                    if (code <= 0xFFFF)
+                        code = code * 10 + (text[pos] - u'0');
                     ++pos;
-                bool ok = false;
-                const uint code = QStringView(text).mid(start, pos - start).toUInt(&ok);
-                if (!ok || code > 0xFFFF)
-                    fail(line, QStringLiteral("bad character code"));
-                result += QChar(char16_t(code));
+                }
+                if (pos == start || code > 0xFFFF)
+                    fail(line, u"bad character code");
+                result += static_cast<char16_t>(code);
             } else {
                 return result;
             }
         }
     }
 
-    int number()
+    int integer()
     {
-        const qsizetype start = pos;
-        if (peek() == u'-')
+        const bool negative = peek() == u'-';
+        if (negative)
             ++pos;
-        while (pos < text.size() && text[pos].isDigit())
+        const std::size_t start = pos;
+        long long n = 0;
+        while (pos < text.size() && isDigit(text[pos])) {
+            if (n <= std::numeric_limits<int>::max())
+                n = n * 10 + (text[pos] - u'0');
             ++pos;
-        bool ok = false;
-        const int n = QStringView(text).mid(start, pos - start).toInt(&ok);
-        if (!ok)
-            fail(line, QStringLiteral("bad number"));
-        return n;
+        }
+        if (negative)
+            n = -n;
+        if (pos == start || n > std::numeric_limits<int>::max() ||
+            n < std::numeric_limits<int>::min())
+            fail(line, u"bad number");
+        return static_cast<int>(n);
     }
 
     // A name, dotted for the property of a property.
-    QString word()
+    String word()
     {
         skipSpace();
-        const qsizetype start = pos;
-        while (pos < text.size() &&
-               (text[pos].isLetterOrNumber() || text[pos] == u'_' || text[pos] == u'.'))
+        const std::size_t start = pos;
+        while (pos < text.size() && isNameChar(text[pos]))
             ++pos;
         if (pos == start)
-            fail(line, QStringLiteral("a name was expected"));
-        return text.mid(start, pos - start);
+            fail(line, u"a name was expected");
+        return String(text.substr(start, pos - start));
     }
 
-    void expectWord(const QString &expected)
+    void expectWord(std::u16string_view expected)
     {
         if (word() != expected)
-            fail(line, QStringLiteral("'%1' was expected").arg(expected));
+            fail(line, u"'" + String(expected) + u"' was expected");
     }
 
-    void expect(QChar c)
+    void expect(char16_t c)
     {
         skipSpace();
         if (peek() != c)
-            fail(line, QStringLiteral("'%1' was expected").arg(c));
+            fail(line, u"'" + String(1, c) + u"' was expected");
         ++pos;
     }
 
-    QChar peek() const { return pos < text.size() ? text[pos] : QChar(); }
+    char16_t peek() const { return pos < text.size() ? text[pos] : u'\0'; }
 
     void skipSpace()
     {
-        while (pos < text.size() && text[pos].isSpace()) {
+        while (pos < text.size() && isSpace(text[pos])) {
             if (text[pos] == u'\n')
                 ++line;
             ++pos;
         }
     }
 
-    const QString &text;
-    qsizetype pos = 0;
+    std::u16string_view text;
+    std::size_t pos = 0;
     int line = 1;
 };
 
-const QHash<QString, int> &integerConstants()
+// Names a design may give a number.
+bool integerConstant(const String &name, int &value)
 {
-    static const QHash<QString, int> constants{
-        {QStringLiteral("clBlack"), clBlack},
-        {QStringLiteral("clWhite"), clWhite},
-        {QStringLiteral("clWindowText"), clWindowText},
-        {QStringLiteral("clBtnFace"), clBtnFace},
-        {QStringLiteral("clBtnShadow"), clBtnShadow},
-        {QStringLiteral("clBtnHighlight"), clBtnHighlight},
-        {QStringLiteral("DEFAULT_CHARSET"), DEFAULT_CHARSET},
-        {QStringLiteral("SHIFTJIS_CHARSET"), SHIFTJIS_CHARSET},
+    static constexpr TIdentMapEntry constants[] = {
+        {clBlack, u"clBlack"},
+        {clWhite, u"clWhite"},
+        {clWindowText, u"clWindowText"},
+        {clBtnFace, u"clBtnFace"},
+        {clBtnShadow, u"clBtnShadow"},
+        {clBtnHighlight, u"clBtnHighlight"},
+        {DEFAULT_CHARSET, u"DEFAULT_CHARSET"},
+        {SHIFTJIS_CHARSET, u"SHIFTJIS_CHARSET"},
     };
-    return constants;
+    for (const TIdentMapEntry &constant : constants) {
+        if (SameText(name, constant.Name)) {
+            value = constant.Value;
+            return true;
+        }
+    }
+    return false;
 }
 
-QHash<QString, const QMetaObject *> &registeredClasses()
+bool identToInt(TIdentMap map, const String &name, int &value)
 {
-    static QHash<QString, const QMetaObject *> classes{
-        {QStringLiteral("TButton"), &TButton::staticMetaObject},
-        {QStringLiteral("TPanel"), &TPanel::staticMetaObject},
-        {QStringLiteral("TColorDialog"), &TColorDialog::staticMetaObject},
-    };
-    return classes;
+    for (const TIdentMapEntry &entry : map) {
+        if (SameText(name, entry.Name)) {
+            value = entry.Value;
+            return true;
+        }
+    }
+    return false;
 }
+
+template <typename... Ts> struct Overloaded : Ts...
+{
+    using Ts::operator()...;
+};
+template <typename... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
 
 // Applies a design's objects and values to the components they describe.
 class Writer
@@ -241,10 +282,10 @@ public:
 
     void apply(const Object &design)
     {
-        if (design.className != QLatin1String(root->metaObject()->className()))
+        const String rootClass = root->ClassName();
+        if (design.className != rootClass)
             fail(design.line,
-                 QStringLiteral("the design is of class %1, not %2")
-                     .arg(design.className, QLatin1String(root->metaObject()->className())));
+                 u"the design is of class " + design.className + u", not " + rootClass);
         applyTo(design, root);
         for (TComponent *component : created)
             component->Loaded();
@@ -252,14 +293,15 @@ public:
     }
 
 private:
+    using Entry = TPublisher::Entry;
+
     void applyTo(const Object &design, TComponent *component)
     {
         component->SetName(design.name);
-        const bool control = qobject_cast<TControl *>(component);
+        const bool control = dynamic_cast<TControl *>(component) != nullptr;
         for (const Property &property : design.properties) {
             // A component without a window has a place only in the designer.
-            if (!control &&
-                (property.name == QLatin1String("Left") || property.name == QLatin1String("Top")))
+            if (!control && (property.name == u"Left" || property.name == u"Top"))
                 continue;
             write(component, design.name, property);
         }
@@ -269,130 +311,135 @@ private:
 
     TComponent *create(const Object &design, TComponent *container)
     {
-        const QMetaObject *meta = registeredClasses().value(design.className);
-        if (!meta)
-            fail(design.line, QStringLiteral("class %1 not found").arg(design.className));
-        auto *component = qobject_cast<TComponent *>(meta->newInstance(Q_ARG(TComponent *, root)));
-        if (!component)
-            fail(design.line, QStringLiteral("class %1 cannot be created").arg(design.className));
-        created.append(component);
-        if (auto *control = qobject_cast<TControl *>(component)) {
-            if (auto *parent = qobject_cast<TWinControl *>(container))
+        const TComponentFactory factory = FindClass(design.className);
+        if (!factory)
+            fail(design.line, u"class " + design.className + u" not found");
+        TComponent *component = factory(root);
+        created.push_back(component);
+        if (auto *control = dynamic_cast<TControl *>(component)) {
+            if (auto *parent = dynamic_cast<TWinControl *>(container))
                 control->SetParent(parent);
         }
-        const int field = root->metaObject()->indexOfProperty(design.name.toLatin1().constData());
-        if (field >= 0 && !root->metaObject()->property(field).write(
-                              root, QVariant::fromValue<QObject *>(component)))
-            fail(design.line,
-                 QStringLiteral("field %1 cannot hold a %2").arg(design.name, design.className));
+        const Entry field = TPublisher::Find(*root, design.name);
+        if (const auto *set = std::get_if<TPublisher::FieldSetter>(&field);
+            set && !(*set)(component))
+            fail(design.line, u"field " + design.name + u" cannot hold a " + design.className);
         return component;
     }
 
-    void write(QObject *target, const QString &owner, const Property &property)
+    void write(TPersistent *target, const String &owner, const Property &property)
     {
-        const QStringList path = property.name.split(u'.');
-        for (qsizetype i = 0; i + 1 < path.size(); ++i) {
-            target = read(target, owner, path[i], property.line).value<QObject *>();
-            if (!target)
-                fail(property.line, QStringLiteral("%1.%2 has no properties").arg(owner, path[i]));
+        std::u16string_view path(property.name);
+        String shown = owner;
+        for (std::size_t dot = path.find(u'.'); dot != path.npos; dot = path.find(u'.')) {
+            const std::u16string_view step = path.substr(0, dot);
+            const Entry entry = TPublisher::Find(*target, step);
+            if (std::holds_alternative<std::monostate>(entry))
+                fail(property.line, shown + u" has no property " + String(step));
+            const auto *object = std::get_if<TPersistent *>(&entry);
+            if (!object)
+                fail(property.line, shown + u"." + String(step) + u" has no properties");
+            target = *object;
+            shown += u"." + String(step);
+            path.remove_prefix(dot + 1);
         }
-        const QMetaProperty meta = find(target, owner, path.last(), property.line);
-        const QVariant value = convert(meta, property);
-        if (!meta.write(target, value))
-            fail(property.line,
-                 QStringLiteral("invalid value for %1.%2").arg(owner, property.name));
+        const Entry entry = TPublisher::Find(*target, path);
+        if (std::holds_alternative<std::monostate>(entry))
+            fail(property.line, shown + u" has no property " + String(path));
+        assign(entry, owner, property);
     }
 
-    QVariant read(QObject *target, const QString &owner, const QString &name, int line)
-    {
-        return find(target, owner, name, line).read(target);
-    }
-
-    QMetaProperty find(QObject *target, const QString &owner, const QString &name, int line)
-    {
-        const int index = target->metaObject()->indexOfProperty(name.toLatin1().constData());
-        if (index < 0)
-            fail(line, QStringLiteral("%1 has no property %2").arg(owner, name));
-        return target->metaObject()->property(index);
-    }
-
-    QVariant convert(const QMetaProperty &meta, const Property &property)
+    void assign(const Entry &entry, const String &owner, const Property &property)
     {
         const int line = property.line;
-        if (const int *n = std::get_if<int>(&property.value))
-            return *n;
-        if (const QString *s = std::get_if<QString>(&property.value))
-            return *s;
-        if (const Set *set = std::get_if<Set>(&property.value)) {
-            if (!meta.isFlagType())
-                fail(line, QStringLiteral("%1 is not a set").arg(property.name));
-            bool ok = set->isEmpty();
-            const int bits =
-                ok ? 0 : meta.enumerator().keysToValue(set->join(u'|').toLatin1(), &ok);
-            if (!ok)
-                fail(line, QStringLiteral("bad value in set %1").arg(property.name));
-            return QVariant(meta.metaType(), &bits);
-        }
-        const QString &name = std::get<Ident>(property.value).name;
-        if (meta.metaType() == QMetaType::fromType<TNotifyEvent>())
-            return QVariant::fromValue(handler(name, line));
-        if (meta.metaType() == QMetaType::fromType<bool>()) {
-            if (name == QLatin1String("True"))
-                return true;
-            if (name == QLatin1String("False"))
-                return false;
-            fail(line, QStringLiteral("%1 is neither True nor False").arg(name));
-        }
-        if (meta.isEnumType()) {
-            bool ok = false;
-            const int v = meta.enumerator().keyToValue(name.toLatin1(), &ok);
-            if (!ok)
-                fail(line, QStringLiteral("%1 is not a value of %2").arg(name, property.name));
-            return QVariant(meta.metaType(), &v);
-        }
-        const auto constant = integerConstants().constFind(name);
-        if (constant == integerConstants().cend())
-            fail(line, QStringLiteral("unknown name %1").arg(name));
-        return *constant;
+        const Value &value = property.value;
+        const auto invalid = [&]() -> void {
+            fail(line, u"invalid value for " + owner + u"." + property.name);
+        };
+        const Ident *ident = std::get_if<Ident>(&value);
+        std::visit(Overloaded{
+                       [&](const std::function<void(int)> &set) {
+                           if (const int *n = std::get_if<int>(&value))
+                               return set(*n);
+                           if (std::holds_alternative<Set>(value))
+                               fail(line, property.name + u" is not a set");
+                           int constant = 0;
+                           if (!ident)
+                               invalid();
+                           if (!integerConstant(ident->name, constant))
+                               fail(line, u"unknown name " + ident->name);
+                           set(constant);
+                       },
+                       [&](const std::function<void(bool)> &set) {
+                           if (!ident)
+                               invalid();
+                           if (ident->name == u"True")
+                               return set(true);
+                           if (ident->name == u"False")
+                               return set(false);
+                           fail(line, ident->name + u" is neither True nor False");
+                       },
+                       [&](const std::function<void(const String &)> &set) {
+                           const String *text = std::get_if<String>(&value);
+                           if (!text)
+                               invalid();
+                           set(*text);
+                       },
+                       [&](const TPublisher::EnumSetter &setter) {
+                           int v = 0;
+                           if (!ident)
+                               invalid();
+                           if (!identToInt(setter.Values, ident->name, v))
+                               fail(line, ident->name + u" is not a value of " + property.name);
+                           setter.Set(v);
+                       },
+                       [&](const TPublisher::SetSetter &setter) {
+                           const Set *members = std::get_if<Set>(&value);
+                           if (!members)
+                               fail(line, u"a set was expected for " + property.name);
+                           unsigned bits = 0;
+                           for (const String &member : *members) {
+                               int v = 0;
+                               if (!identToInt(setter.Members, member, v))
+                                   fail(line, u"bad value in set " + property.name);
+                               bits |= static_cast<unsigned>(v);
+                           }
+                           setter.Set(bits);
+                       },
+                       [&](TNotifyEvent *event) {
+                           if (!ident)
+                               invalid();
+                           *event = handler(ident->name, line);
+                       },
+                       [&](const auto &) { invalid(); },
+                   },
+                   entry);
     }
 
-    // The root's method of that name that takes the sender.
-    TNotifyEvent handler(const QString &name, int line)
+    // The method of that name that the root publishes.
+    TNotifyEvent handler(const String &name, int line)
     {
-        const QMetaObject *meta = root->metaObject();
-        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
-            const QMetaMethod method = meta->method(i);
-            if (method.name() == name.toLatin1() && method.parameterCount() == 1 &&
-                method.parameterMetaType(0) == QMetaType::fromType<TObject *>()) {
-                TComponent *target = root;
-                return [target, method](TObject *Sender) {
-                    method.invoke(target, Qt::DirectConnection, Q_ARG(TObject *, Sender));
-                };
-            }
-        }
-        fail(line, QStringLiteral("method %1 not found").arg(name));
+        Entry entry = TPublisher::Find(*root, name);
+        if (auto *method = std::get_if<TNotifyEvent>(&entry))
+            return std::move(*method);
+        fail(line, u"method " + name + u" not found");
     }
 
     TComponent *root;
-    QList<TComponent *> created;
+    std::vector<TComponent *> created;
 };
 
 } // namespace
 
-void RegisterClass(const QMetaObject &componentClass)
-{
-    registeredClasses().insert(QLatin1String(componentClass.className()), &componentClass);
-}
-
-void ReadComponentText(const QString &text, TComponent *root)
+void ReadComponentText(std::u16string_view text, TComponent *root)
 {
     Writer(root).apply(Parser(text).parseRoot());
 }
 
-void ReadComponentRes(const QString &name, TComponent *root)
+void ReadComponentRes(const String &name, TComponent *root)
 {
-    QFile file(QStringLiteral(":/forms/%1.dfm").arg(name));
-    if (!file.open(QIODevice::ReadOnly))
-        throw EResNotFound(QStringLiteral("Resource %1 not found").arg(name));
-    ReadComponentText(QString::fromUtf8(file.readAll()), root);
+    std::string text;
+    if (!LoadDesignResource(name, text))
+        throw EResNotFound(u"Resource " + name + u" not found");
+    ReadComponentText(Utf8ToString(text), root);
 }

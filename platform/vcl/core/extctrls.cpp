@@ -1,26 +1,26 @@
 #include "extctrls.h"
 
-#include <QPainter>
-#include <QWidget>
+#include "controlpeer.h"
+#include "published.h"
+
+#include <algorithm>
 
 namespace {
 
 // One bevel: its top and left edges in one colour, its right and bottom
 // edges in the other, each `width` pixels deep; returns what lies inside.
-QRect drawBevel(QPainter &painter, QRect rect, TBevelCut cut, int width)
+TRect drawBevel(TCanvas &canvas, TRect rect, TBevelCut cut, int width)
 {
     if (cut == bvNone)
         return rect;
-    const QColor light = ColorToQColor(clBtnHighlight);
-    const QColor dark = ColorToQColor(clBtnShadow);
-    const QColor &topLeft = cut == bvRaised ? light : dark;
-    const QColor &bottomRight = cut == bvRaised ? dark : light;
-    for (int i = 0; i < width && rect.width() > 0 && rect.height() > 0; ++i) {
-        painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), topLeft);
-        painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), topLeft);
-        painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), bottomRight);
-        painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), bottomRight);
-        rect.adjust(1, 1, -1, -1);
+    const TColor topLeft = cut == bvRaised ? clBtnHighlight : clBtnShadow;
+    const TColor bottomRight = cut == bvRaised ? clBtnShadow : clBtnHighlight;
+    for (int i = 0; i < width && rect.Width() > 0 && rect.Height() > 0; ++i) {
+        canvas.FillRect(TRect{rect.Left, rect.Top, rect.Right, rect.Top + 1}, topLeft);
+        canvas.FillRect(TRect{rect.Left, rect.Top, rect.Left + 1, rect.Bottom}, topLeft);
+        canvas.FillRect(TRect{rect.Right - 1, rect.Top, rect.Right, rect.Bottom}, bottomRight);
+        canvas.FillRect(TRect{rect.Left, rect.Bottom - 1, rect.Right, rect.Bottom}, bottomRight);
+        rect = TRect{rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1};
     }
     return rect;
 }
@@ -54,24 +54,35 @@ void TCustomPanel::SetParentBackground(bool value)
 {
     FParentBackground = value;
     // A panel that fills itself needs nothing drawn beneath it first.
-    Widget()->setAttribute(Qt::WA_OpaquePaintEvent, !value);
+    Peer()->SetOpaque(!value);
     Invalidate();
 }
 
 void TCustomPanel::SetFullRepaint(bool value)
 {
     FFullRepaint = value;
-    Widget()->setAttribute(Qt::WA_StaticContents, !value);
+    Peer()->SetFullRepaint(value);
 }
 
 void TCustomPanel::Paint()
 {
-    QPainter &painter = *Canvas()->Handle();
-    const QRect bounds(0, 0, Widget()->width(), Widget()->height());
-    QRect inside = drawBevel(painter, bounds, FBevelOuter, FBevelWidth);
-    inside = drawBevel(painter, inside, FBevelInner, FBevelWidth);
-    if (!FParentBackground && inside.isValid())
-        painter.fillRect(inside, ColorToQColor(Color()));
+    const TRect bounds = Bounds(0, 0, std::max(0, Width()), std::max(0, Height()));
+    TRect inside = drawBevel(*Canvas(), bounds, FBevelOuter, FBevelWidth);
+    inside = drawBevel(*Canvas(), inside, FBevelInner, FBevelWidth);
+    if (!FParentBackground && inside.Width() > 0 && inside.Height() > 0)
+        Canvas()->FillRect(inside, Color());
+}
+
+void TCustomPanel::Publish(TPublisher &P)
+{
+    TCustomControl::Publish(P);
+    P.Enumeration(u"BevelOuter", BevelCutIdents,
+                  [this](int v) { SetBevelOuter(static_cast<TBevelCut>(v)); });
+    P.Enumeration(u"BevelInner", BevelCutIdents,
+                  [this](int v) { SetBevelInner(static_cast<TBevelCut>(v)); });
+    P.Integer(u"BevelWidth", [this](int v) { SetBevelWidth(v); });
+    P.Boolean(u"ParentBackground", [this](bool v) { SetParentBackground(v); });
+    P.Boolean(u"FullRepaint", [this](bool v) { SetFullRepaint(v); });
 }
 
 TPanel::TPanel(TComponent *AOwner) : TCustomPanel(AOwner)

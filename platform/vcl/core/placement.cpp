@@ -2,16 +2,22 @@
 
 #include <algorithm>
 
-QPoint MainFormCenterPosition(const QRect &primaryScreen, const QRect &virtualDesktop,
-                              const QSize &outerSize)
+TPoint ScreenCenteredPosition(const TRect &primaryScreen, const TRect &virtualDesktop,
+                              TSize outerSize)
 {
-    const int x = primaryScreen.x() + (primaryScreen.width() - outerSize.width()) / 2;
-    const int y = primaryScreen.y() + (primaryScreen.height() - outerSize.height()) / 2;
-    return QPoint(std::max(x, virtualDesktop.x()), std::max(y, virtualDesktop.y()));
+    const int x = primaryScreen.Left + (primaryScreen.Width() - outerSize.cx) / 2;
+    const int y = primaryScreen.Top + (primaryScreen.Height() - outerSize.cy) / 2;
+    return TPoint{std::max(x, virtualDesktop.Left), std::max(y, virtualDesktop.Top)};
 }
 
-QPoint DialogPosition(const QRect &monitor, const QSize &outerSize)
+TPoint CenteredOver(const TRect &frame, TSize outerSize)
 {
-    return QPoint(monitor.x() + (monitor.width() - outerSize.width()) / 2,
-                  monitor.y() + (monitor.height() - outerSize.height()) / 3);
+    return TPoint{frame.Left + (frame.Width() - outerSize.cx) / 2,
+                  frame.Top + (frame.Height() - outerSize.cy) / 2};
+}
+
+TPoint DialogPosition(const TRect &monitor, TSize outerSize)
+{
+    return TPoint{monitor.Left + (monitor.Width() - outerSize.cx) / 2,
+                  monitor.Top + (monitor.Height() - outerSize.cy) / 3};
 }

@@ -1,27 +1,21 @@
 #include "stdctrls.h"
 
-#include <QPushButton>
+#include "controlpeer.h"
+#include "published.h"
 
-TButton::TButton(TComponent *AOwner) : TWinControl(AOwner, new QPushButton)
+TButton::TButton(TComponent *AOwner) : TWinControl(AOwner, CreateButtonPeer(*this))
 {
-    // As a focused button on the original platform: Return presses it too.
-    Button()->setAutoDefault(true);
-    Button()->setFocusPolicy(Qt::StrongFocus);
     SetBounds(0, 0, 75, 25);
-    connect(Button(), &QPushButton::clicked, this, [this] { Click(); });
 }
 
-QString TButton::Caption() const
+void TButton::SetCaption(const String &caption)
 {
-    return Button()->text();
+    FCaption = caption;
+    Peer()->SetText(caption);
 }
 
-void TButton::SetCaption(const QString &caption)
+void TButton::Publish(TPublisher &P)
 {
-    Button()->setText(caption);
-}
-
-QPushButton *TButton::Button() const
-{
-    return static_cast<QPushButton *>(Widget());
+    TWinControl::Publish(P);
+    P.Text(u"Caption", [this](const String &v) { SetCaption(v); });
 }

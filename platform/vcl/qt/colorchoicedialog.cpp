@@ -1,5 +1,7 @@
 #include "colorchoicedialog.h"
 
+#include "qtconvert.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -93,14 +95,14 @@ constexpr int HueMax = 359;
 
 std::uint32_t toColorRef(const QColor &c)
 {
-    return std::uint32_t(c.red()) | std::uint32_t(c.green()) << 8 | std::uint32_t(c.blue()) << 16;
+    return static_cast<std::uint32_t>(QColorToColor(c));
 }
 
 std::optional<QColor> fromColorRef(std::uint32_t value)
 {
     if (value > 0xFFFFFF)
         return std::nullopt;
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+    return ColorToQColor(static_cast<TColor>(value));
 }
 
 QString hexName(const QColor &c)

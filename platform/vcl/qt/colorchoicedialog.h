@@ -4,10 +4,10 @@
 // colours, 16 custom-colour slots, and a second form that defines colours by
 // hue, saturation and luminosity or by red, green and blue.
 
+#include "customcolors.h"
+
 #include <QColor>
 #include <QDialog>
-#include <array>
-#include <cstdint>
 
 class QLineEdit;
 class QPushButton;
@@ -19,12 +19,6 @@ class LumSlider;
 class Preview;
 class SwatchGrid;
 } // namespace colorchoice
-
-// The custom slots, each a COLORREF value (red in bits 0-7); UnsetCustomColor
-// marks a slot that holds no colour.
-constexpr int CustomColorCount = 16;
-constexpr std::uint32_t UnsetCustomColor = 0xFFFFFFFF;
-using CustomColorSlots = std::array<std::uint32_t, CustomColorCount>;
 
 class ColorChoiceDialog : public QDialog
 {

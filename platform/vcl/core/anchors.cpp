@@ -1,0 +1,30 @@
+#include "anchors.h"
+
+namespace {
+
+// One axis: near and far are whether the control's low and high edges are
+// anchored.
+void anchorAxis(bool nearEdge, bool farEdge, int delta, int &low, int &high)
+{
+    if (nearEdge && farEdge) {
+        high += delta;
+    } else if (farEdge) {
+        low += delta;
+        high += delta;
+    } else if (!nearEdge) {
+        low += delta / 2;
+        high += delta / 2;
+    }
+}
+
+} // namespace
+
+TRect AnchoredBounds(const TRect &bounds, TSize parentBefore, TSize parentNow, TAnchors anchors)
+{
+    TRect result = bounds;
+    anchorAxis(anchors.Contains(akLeft), anchors.Contains(akRight), parentNow.cx - parentBefore.cx,
+               result.Left, result.Right);
+    anchorAxis(anchors.Contains(akTop), anchors.Contains(akBottom), parentNow.cy - parentBefore.cy,
+               result.Top, result.Bottom);
+    return result;
+}

@@ -1,0 +1,125 @@
+#include "graphics.h"
+
+#include "qtconvert.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHash>
+#include <QPainter>
+#include <QStringList>
+
+namespace {
+
+// Families of Windows and the families on a Linux desktop that take their
+// place with the same metrics, best first.
+void substituteWindowsFamilies()
+{
+    static const bool installed = [] {
+        const QStringList gothic{
+            QStringLiteral("IPAPGothic"),         QStringLiteral("IPA Pゴシック"),
+            QStringLiteral("VL PGothic"),         QStringLiteral("Noto Sans CJK JP"),
+            QStringLiteral("Source Han Sans JP"), QStringLiteral("Droid Sans Japanese")};
+        QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), gothic);
+        QFont::insertSubstitutions(QStringLiteral("MS PGothic"), gothic);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+// The family that draws: the one named if it is installed, else its first
+// installed substitute. Naming that one outright spares the font database
+// a search, at every start, for a family that is not there.
+QString installedFamily(const QString &family)
+{
+    substituteWindowsFamilies();
+    static QHash<QString, QString> resolved;
+    const auto known = resolved.constFind(family);
+    if (known != resolved.cend())
+        return *known;
+    QString result = family;
+    const QStringList installed = QFontDatabase::families();
+    if (!installed.contains(family, Qt::CaseInsensitive)) {
+        for (const QString &substitute : QFont::substitutes(family)) {
+            if (installed.contains(substitute, Qt::CaseInsensitive)) {
+                result = substitute;
+                break;
+            }
+        }
+    }
+    resolved.insert(family, result);
+    return result;
+}
+
+} // namespace
+
+QPalette::ColorRole SystemColorRole(TColor color)
+{
+    switch (color) {
+    case clWindowText:
+        return QPalette::WindowText;
+    case clBtnFace:
+        return QPalette::Button;
+    case clBtnShadow:
+        return QPalette::Dark;
+    case clBtnHighlight:
+        return QPalette::Light;
+    default:
+        return QPalette::NoRole;
+    }
+}
+
+QColor ColorToQColor(TColor color)
+{
+    if (color < 0) {
+        const QPalette::ColorRole role = SystemColorRole(color);
+        return role == QPalette::NoRole ? QColor(Qt::black)
+                                        : QGuiApplication::palette().color(role);
+    }
+    const TRgb rgb = UnpackRgb(color);
+    return QColor(rgb.Red, rgb.Green, rgb.Blue);
+}
+
+TColor ColorToRGB(TColor color)
+{
+    if (color >= 0)
+        return color;
+    return QColorToColor(ColorToQColor(color));
+}
+
+TColor QColorToColor(const QColor &color)
+{
+    return PackRgb(
+        TRgb{std::uint8_t(color.red()), std::uint8_t(color.green()), std::uint8_t(color.blue())});
+}
+
+QFont FontToQFont(const TFont &source)
+{
+    QFont font(installedFamily(ToQString(source.Name())));
+    const TFontStyles style = source.Style();
+    font.setBold(style.Contains(fsBold));
+    font.setItalic(style.Contains(fsItalic));
+    font.setUnderline(style.Contains(fsUnderline));
+    font.setStrikeOut(style.Contains(fsStrikeOut));
+    const int height = source.Height();
+    if (height < 0) {
+        // Qt's pixel size is the em height: the character height without
+        // internal leading.
+        font.setPixelSize(-height);
+    } else if (height > 0) {
+        // A cell height: scale the em so that ascent and descent fill it.
+        font.setPixelSize(height);
+        const QFontMetricsF metrics(font);
+        const qreal cell = metrics.ascent() + metrics.descent();
+        if (cell > 0)
+            font.setPixelSize(qMax(1, qRound(height * height / cell)));
+    }
+    return font;
+}
+
+void TCanvas::FillRect(const TRect &rect, TColor color)
+{
+    if (FHandle)
+        FHandle->fillRect(ToQRect(rect), ColorToQColor(color));
+}

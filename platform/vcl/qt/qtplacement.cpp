@@ -1,0 +1,56 @@
+#include "qtplacement.h"
+
+#include "frameextents.h"
+#include "placement.h"
+#include "qtconvert.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+
+TSize outerSize(const QWidget &window, bool fixedSize)
+{
+    const QSize outer = window.size().grownBy(ExpectedFrameExtents(fixedSize));
+    return TSize{outer.width(), outer.height()};
+}
+
+void moveTo(QWidget &window, TPoint position)
+{
+    window.move(position.X, position.Y);
+}
+
+} // namespace
+
+bool CompositorPlacesWindows()
+{
+    return QGuiApplication::platformName().startsWith(u"wayland");
+}
+
+void PlaceOnScreenCentre(QWidget &window)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (CompositorPlacesWindows() || !screen)
+        return;
+    moveTo(window,
+           ScreenCenteredPosition(FromQRect(screen->geometry()),
+                                  FromQRect(screen->virtualGeometry()), outerSize(window, false)));
+}
+
+void PlaceCentredOver(QWidget &window, const QWidget &over)
+{
+    if (CompositorPlacesWindows())
+        return;
+    moveTo(window, CenteredOver(FromQRect(over.frameGeometry()), outerSize(window, false)));
+}
+
+void PlaceDialog(QDialog &dialog, const QWidget *owner)
+{
+    const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (CompositorPlacesWindows() || !screen)
+        return;
+    dialog.adjustSize();
+    moveTo(dialog, DialogPosition(FromQRect(screen->geometry()), outerSize(dialog, true)));
+}
