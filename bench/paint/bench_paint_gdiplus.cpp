@@ -2,20 +2,19 @@
 // objects created, three calls drawn, three released), into a memory bitmap
 // of the panel's initial size. Windows build only; under Wine:
 //
-//   xvfb-run -a cmake/wine-run build-windows/wineprefix \
+//   xvfb-run -a cmake/wine-run build-windows/wineprefix
 //       build-windows/bench/paint/bench_paint_gdiplus.exe
 //
 // Prints the median and the fastest time per paint over several batches.
 
 #include "gdipobj.h"
 
-#include <windows.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <vector>
+#include <windows.h>
 
 namespace {
 

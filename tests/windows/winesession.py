@@ -9,6 +9,11 @@ starts Wine afresh on its own display.
     with WineSession(self) as x:
         app = x.start()              # wine ovalora.exe; app.window as in XSession
         app.wait_mapped()
+        info = x.wininfo("GDI+ Ovalora")   # Windows' own view, from wininfo.exe
+
+wininfo() runs OVALORA_WININFO under Wine and returns its key=value lines
+as a dict, rectangles as (left, top, right, bottom) tuples; None if there
+is no window of that caption.
 """
 
 import os
@@ -37,6 +42,9 @@ def wine_env():
             "WINEDLLOVERRIDES": "winemenubuilder.exe=d;mscoree=;mshtml=;winedbg.exe=d"}
 
 
+RECTANGLES = ("window", "client", "monitor", "primary", "virtual")
+
+
 class WineSession(XSession):
     def start(self, args=(), env=None, wrapper=(), program=None, search=None):
         if program is not None:
@@ -45,6 +53,24 @@ class WineSession(XSession):
         wine.update(env or {})
         return super().start([exe_path()] + list(args), env=wine, wrapper=wrapper,
                              program="wine", search=search)
+
+    def wininfo(self, title):
+        tool = os.environ.get("OVALORA_WININFO", "")
+        if not os.path.isfile(tool):
+            raise RuntimeError("OVALORA_WININFO must name the built wininfo.exe, not %r" % tool)
+        env = self.client_env()
+        env.update(wine_env())
+        done = subprocess.run(["wine", tool, title], env=env, capture_output=True, text=True,
+                              timeout=TIMEOUT)
+        if done.returncode == 1:
+            return None
+        if done.returncode != 0:
+            raise RuntimeError("wininfo failed (%d): %s" % (done.returncode, done.stderr))
+        info = {}
+        for line in done.stdout.splitlines():
+            key, _, value = line.partition("=")
+            info[key] = tuple(int(v) for v in value.split(",")) if key in RECTANGLES else value
+        return info
 
     def __exit__(self, exc_type, exc, tb):
         try:

@@ -4,10 +4,9 @@
 // left,top,right,bottom in screen coordinates. Exits 1 if there is no such
 // window.
 
-#include <windows.h>
-
 #include <cstdio>
 #include <string>
+#include <windows.h>
 
 namespace {
 

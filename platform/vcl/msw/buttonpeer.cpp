@@ -1,17 +1,15 @@
 // The window of a push button: the system's BUTTON class, which takes the
 // visual style that the manifest asks for.
 
-#include "winpeer.h"
-
 #include "stdctrls.h"
+#include "winpeer.h"
 
 namespace {
 
 class ButtonPeer : public TWinPeer
 {
 public:
-    explicit ButtonPeer(TButton &button)
-        : TWinPeer(button)
+    explicit ButtonPeer(TButton &button) : TWinPeer(button)
     {
         CreateHandle(L"BUTTON", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, true);
     }

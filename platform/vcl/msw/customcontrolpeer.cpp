@@ -2,9 +2,8 @@
 // such controls. Each paint goes into a memory bitmap in client
 // coordinates and reaches the screen in one BitBlt.
 
-#include "winpeer.h"
-
 #include "controls.h"
+#include "winpeer.h"
 
 namespace {
 
@@ -12,11 +11,9 @@ namespace {
 struct Buffer
 {
     Buffer(HDC screen, TSize size)
-        : dc(CreateCompatibleDC(screen))
-        , bitmap(CreateCompatibleBitmap(screen, size.cx, size.cy))
-        , previous(SelectObject(dc, bitmap))
-    {
-    }
+        : dc(CreateCompatibleDC(screen)), bitmap(CreateCompatibleBitmap(screen, size.cx, size.cy)),
+          previous(SelectObject(dc, bitmap))
+    {}
     ~Buffer()
     {
         SelectObject(dc, previous);
@@ -34,9 +31,7 @@ struct Buffer
 class CustomControlPeer : public TWinPeer
 {
 public:
-    explicit CustomControlPeer(TCustomControl &control)
-        : TWinPeer(control)
-        , FCustomControl(control)
+    explicit CustomControlPeer(TCustomControl &control) : TWinPeer(control), FCustomControl(control)
     {
         // No class background: the paint covers every pixel. The control is
         // still being constructed, so nothing of it may be asked yet.

@@ -33,6 +33,8 @@ UINT_PTR CALLBACK PlaceDialog(HWND dialog, UINT message, WPARAM, LPARAM lParam)
     return TRUE;
 }
 
+// The window of the form that owns the dialog; nullptr for a dialog that
+// belongs to no control.
 HWND OwnerWindow(TComponent *owner)
 {
     auto *control = dynamic_cast<TControl *>(owner);
@@ -40,10 +42,20 @@ HWND OwnerWindow(TComponent *owner)
     return peer ? peer->Handle() : nullptr;
 }
 
+bool OwnerIsGone(TComponent *owner)
+{
+    auto *control = dynamic_cast<TControl *>(owner);
+    return control && !IsWindow(OwnerWindow(owner));
+}
+
 } // namespace
 
 bool TColorDialog::Execute()
 {
+    // A dialog owned by a window that no longer exists cannot be shown;
+    // some versions of the system would show it unowned.
+    if (OwnerIsGone(Owner()))
+        return false;
     CustomColorSlots slots = ReadCustomColors(FCustomColors);
     COLORREF custom[CustomColorCount];
     for (int i = 0; i < CustomColorCount; ++i)

@@ -1,11 +1,10 @@
 // The window of a form: a top-level window of the back end's form class,
 // with the program icon.
 
-#include "winpeer.h"
-
 #include "forms.h"
 #include "graphics.h"
 #include "placement.h"
+#include "winpeer.h"
 
 namespace {
 
@@ -33,15 +32,13 @@ TRect ToRect(const RECT &r)
 class FormPeer : public TWinPeer
 {
 public:
-    explicit FormPeer(TForm &form)
-        : TWinPeer(form)
-        , FForm(form)
+    explicit FormPeer(TForm &form) : TWinPeer(form), FForm(form)
     {
         // The form is still being constructed: nothing of it may be asked yet.
         const wchar_t *windowClass = RegisterWindowClass(u"TForm", CS_DBLCLKS, nullptr, true);
         // The main form has the program's taskbar entry.
-        CreateHandle(windowClass, StyleFor(bsSizeable, TBorderIcons{biSystemMenu}),
-                     WS_EX_APPWINDOW, false);
+        CreateHandle(windowClass, StyleFor(bsSizeable, TBorderIcons{biSystemMenu}), WS_EX_APPWINDOW,
+                     false);
     }
 
     void SetClientSize(TSize size) override
@@ -58,8 +55,7 @@ public:
         // The client area keeps its size; the frame grows or shrinks round it.
         const TSize client = ClientSize();
         SetWindowLongW(Handle(), GWL_STYLE,
-                       (GetWindowLongW(Handle(), GWL_STYLE) & WS_VISIBLE) |
-                           StyleFor(style, icons));
+                       (GetWindowLongW(Handle(), GWL_STYLE) & WS_VISIBLE) | StyleFor(style, icons));
         SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
         SetClientSize(client);
@@ -83,9 +79,9 @@ public:
             MONITORINFO monitor{};
             monitor.cbSize = sizeof(monitor);
             GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
-            const TRect desktop = Bounds(
-                GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
-                GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN));
+            const TRect desktop =
+                Bounds(GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                       GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN));
             place = ScreenCenteredPosition(ToRect(monitor.rcMonitor), desktop, size);
         }
         SetWindowPos(Handle(), nullptr, place.X, place.Y, 0, 0,

@@ -17,8 +17,8 @@ constexpr wchar_t PeerProperty[] = L"OvaloraPeer";
 // a child window cannot exist without one.
 HWND ParkingWindow()
 {
-    static HWND parking = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr,
-                                          nullptr, ProgramInstance(), nullptr);
+    static HWND parking = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                          ProgramInstance(), nullptr);
     return parking;
 }
 
@@ -48,10 +48,8 @@ LRESULT CALLBACK PeerSubclassProc(HWND window, UINT message, WPARAM wParam, LPAR
     return peer->Dispatch(message, wParam, lParam);
 }
 
-TWinPeer::TWinPeer(TControl &control)
-    : FControl(control)
-{
-}
+TWinPeer::TWinPeer(TControl &control) : FControl(control)
+{}
 
 TWinPeer::~TWinPeer()
 {
@@ -86,9 +84,9 @@ const wchar_t *TWinPeer::RegisterWindowClass(const String &name, UINT style, HBR
         windowClass.lpszClassName = WideText(name);
         if (withIcon) {
             // MAINICON in both sizes the caption and the taskbar show.
-            windowClass.hIcon = static_cast<HICON>(LoadImageW(
-                ProgramInstance(), L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
-                GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
+            windowClass.hIcon = static_cast<HICON>(
+                LoadImageW(ProgramInstance(), L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+                           GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
             windowClass.hIconSm = static_cast<HICON>(LoadImageW(
                 ProgramInstance(), L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
                 GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
@@ -110,8 +108,8 @@ void TWinPeer::CreateHandle(const wchar_t *windowClass, DWORD style, DWORD exSty
         // A system window class: its messages pass through this peer first.
         FHandle = window;
         SetPropW(window, PeerProperty, this);
-        FClassProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
-            window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(PeerSubclassProc)));
+        FClassProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(PeerSubclassProc)));
     }
 }
 
