@@ -81,6 +81,7 @@ class MainWindowTest(unittest.TestCase):
             with self.subTest(key):
                 self.app.key(key)
                 dialog = wait_until(lambda: self.x.wininfo("Color"), what="the colour dialog")
+                self.app.key("Escape")
                 self.assertEqual(dialog["owner"], CAPTION)
                 self.assertEqual(dialog["active"], "Color")
                 left, top, right, bottom = dialog["window"]
@@ -88,7 +89,6 @@ class MainWindowTest(unittest.TestCase):
                 self.assertEqual((left, top),
                                  (m_left + (m_right - m_left - (right - left)) // 2,
                                   m_top + (m_bottom - m_top - (bottom - top)) // 3))
-                self.app.key("Escape")
                 wait_until(lambda: self.x.wininfo("Color") is None, what="the dialog to close")
                 self.x.settle()
                 self.assertEqual(self.app.client_image().pixel(*ELLIPSE_CENTRE), GREEN)
