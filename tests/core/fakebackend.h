@@ -1,0 +1,87 @@
+#pragma once
+
+// A back end without a window system for the core's tests: each peer keeps
+// what the framework asked of it, and the test plays the window system's
+// part (a click, a resize, a paint). Built on both platforms.
+
+#include "controlpeer.h"
+#include "vcltypes.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class FakePeer : public TFormPeer
+{
+public:
+    explicit FakePeer(TWinControl &control);
+    ~FakePeer() override;
+
+    // Peers alive now, of every kind.
+    static int Live;
+
+    void SetParent(TControlPeer *parent) override;
+    void SetBounds(const TRect &bounds) override;
+    TSize ClientSize() const override { return Client; }
+    void SetFont(const TFont &font) override;
+    void SetTabOrderAfter(TControlPeer &previous) override;
+    void Show() override { Shown = true; }
+    void Invalidate() override { ++Invalidations; }
+    void SetText(const String &text) override { Text = text; }
+    void SetColor(TColor color) override { Color = color; }
+    void SetOpaque(bool value) override { Opaque = value; }
+    void SetFullRepaint(bool value) override { FullRepaint = value; }
+    void SetClientSize(TSize size) override { Client = size; }
+    void SetBorder(TFormBorderStyle style, TBorderIcons icons) override;
+    void PlaceForFirstShow(TPosition position, TFormPeer *mainForm) override;
+    void Close() override { Closed = true; }
+
+    // What the window system would do.
+    void UserClicks();
+    void UserResizesClientTo(TSize client);
+    void UserMovesFrameTo(const TRect &frame);
+    void Paints();
+
+    TWinControl &Control;
+    FakePeer *Parent = nullptr;
+    FakePeer *TabPrevious = nullptr;
+    TRect Bounds;
+    TSize Client;
+    String Text;
+    TColor Color = 0;
+    String FontName;
+    int FontHeight = 0;
+    bool Opaque = false;
+    bool FullRepaint = true;
+    bool Shown = false;
+    bool Closed = false;
+    int Invalidations = 0;
+    TFormBorderStyle BorderStyle = bsNone;
+    TBorderIcons BorderIcons;
+    bool Placed = false;
+    TPosition PlacedFor = poDesigned;
+    FakePeer *PlacedOver = nullptr;
+};
+
+FakePeer &PeerOf(const TControl *control);
+
+// What TCanvas::FillRect was asked to fill, in order.
+struct FakeFill
+{
+    TRect Rect;
+    TColor Color;
+    friend bool operator==(const FakeFill &, const FakeFill &) = default;
+};
+extern std::vector<FakeFill> FakeFills;
+
+// The designs compiled into the fake program, by class name.
+extern std::map<String, std::string> FakeDesignResources;
+
+// The messages of the exceptions that the fake application handled.
+extern std::vector<String> FakeHandledExceptions;
+
+// The plain colours the fake back end gives the scheme's colours.
+constexpr TColor FakeBtnFace = 0xF0F0F0;
+constexpr TColor FakeBtnShadow = 0xA0A0A0;
+constexpr TColor FakeBtnHighlight = 0xFFFFFF;
+constexpr TColor FakeWindowText = 0x000000;
