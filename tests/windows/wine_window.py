@@ -74,6 +74,25 @@ class MainWindowTest(unittest.TestCase):
     def test_shows_button_and_shape_panel(self):
         check_client_area(self, self.app.client_image())
 
+    def test_resizing_keeps_the_panel_margins_and_the_shape_in_place(self):
+        for width, height in [(500, 400), (334, 262)]:
+            with self.subTest(size=(width, height)):
+                self.x.run(["xdotool", "windowsize", "--sync", self.app.window, str(width),
+                            str(height)])
+                wait_until(lambda: size(self.x.wininfo(CAPTION)["client"]) == (width, height),
+                           what="the new client size")
+                self.x.settle()
+                image = self.app.client_image()
+                face = image.pixel(2, 150)
+                # The bevel's shadow on the panel's last column and row,
+                # 5 pixels in from the client area's right and bottom.
+                for what, (x, y), beside in [("right", (width - 6, 150), (width - 5, 150)),
+                                             ("bottom", (150, height - 6), (150, height - 5))]:
+                    self.assertLess(sum(image.pixel(x, y)), sum(face), what)
+                    self.assertEqual(image.pixel(*beside), face, what)
+                self.assertEqual(image.pixel(width - 7, height - 7), (0xFF, 0xFF, 0xFF))
+                self.assertEqual(image.pixel(*ELLIPSE_CENTRE), GREEN)
+
     def test_button_has_the_focus_and_space_and_return_open_the_dialog_placed_by_the_rule(self):
         self.assertEqual((self.info["focus_class"].lower(), self.info["focus_text"]),
                          ("button", "Button1"))
