@@ -320,3 +320,18 @@ TEST_CASE("properties reach the window")
     CHECK(PeerOf(button).Text == u"Button1");
     CHECK(button->Caption() == u"Button1");
 }
+
+TEST_CASE("a form is placed at its first show only")
+{
+    TForm form(nullptr);
+    form.SetPosition(poScreenCenter);
+    FakePeer &window = PeerOf(&form);
+    form.Show();
+    CHECK(window.Placed);
+    CHECK(window.PlacedFor == poScreenCenter);
+    CHECK(window.Shown);
+    // Where the user took it, it stays when it shows again.
+    window.Placed = false;
+    form.Show();
+    CHECK_FALSE(window.Placed);
+}

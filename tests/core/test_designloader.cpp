@@ -193,3 +193,24 @@ TEST_CASE("a design from the program's resources, in UTF-8")
     FakeDesignResources.clear();
     CHECK(form.Caption() == u"Ｐゴシック");
 }
+
+TEST_CASE("names in a design are read in any case")
+{
+    RegisterStandardClasses();
+    TProbeForm form(nullptr);
+    ReadComponentText(u"object Probe: TProbeForm\n"
+                      u"  caption = 'x'\n"
+                      u"  FONT.HEIGHT = -12\n"
+                      u"  position = POSCREENCENTER\n"
+                      u"  object button1: tbutton\n"
+                      u"    onclick = BUTTON1CLICK\n"
+                      u"  end\n"
+                      u"end\n",
+                      &form);
+    CHECK(form.Caption() == u"x");
+    CHECK(form.Font()->Height() == -12);
+    CHECK(form.Position() == poScreenCenter);
+    REQUIRE(form.Button1);
+    PeerOf(form.Button1).UserClicks();
+    CHECK(form.clicks.size() == 1);
+}

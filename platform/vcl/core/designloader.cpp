@@ -373,9 +373,9 @@ private:
                        [&](const std::function<void(bool)> &set) {
                            if (!ident)
                                invalid();
-                           if (ident->name == u"True")
+                           if (SameText(ident->name, u"True"))
                                return set(true);
-                           if (ident->name == u"False")
+                           if (SameText(ident->name, u"False"))
                                return set(false);
                            fail(line, ident->name + u" is neither True nor False");
                        },
