@@ -37,9 +37,11 @@ VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth openbox x11-utils xdotool wmctrl imagemagic
 
 # What the tests need besides: a second window manager that honours the
 # Motif hints, a Wayland compositor, X clients to drive and read windows,
-# checkers for the desktop file and metadata, and strace.
+# checkers for the desktop file and metadata, strace, dbus-launch, which
+# would autolaunch a session bus for a program that asks for one, and the
+# accessibility bus with a client that reads it as a screen reader does.
 TEST_PACKAGES=("${VIRTUAL_DISPLAY_PACKAGES[@]}" icewm weston x11-xserver-utils python3
-    desktop-file-utils appstream strace)
+    desktop-file-utils appstream strace dbus-x11 at-spi2-core python3-pyatspi)
 
 # ensure_i386: 32-bit Wine comes from the i386 architecture, which a fresh
 # amd64 machine does not have yet.

@@ -9,6 +9,7 @@
 #include "qtpeer.h"
 #include "sessionend.h"
 #include "standardclasses.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -121,6 +122,7 @@ void TApplicationPeer::ShowNextException()
 TApplication::TApplication(const char *programName, const String &appId, const String &title)
     : TComponent(nullptr), FPeer(std::make_unique<TApplicationPeer>(*this)), FTitle(title)
 {
+    const StartupGuard startup(programName);
     // The program reads no command line: Qt gets a fixed one.
     static int argc = 1;
     static char name[64];
