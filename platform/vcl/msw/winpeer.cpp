@@ -156,6 +156,10 @@ void TWinPeer::SetParent(TControlPeer *parent)
 {
     auto *windowParent = static_cast<TWinPeer *>(parent);
     ::SetParent(FHandle, windowParent ? windowParent->Handle() : ParkingWindow());
+    // A child window does not inherit its parent's font by itself: one
+    // without a font of its own shows its parent's.
+    if (!FFont && windowParent && windowParent->FFont)
+        SendMessageW(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(windowParent->FFont), TRUE);
 }
 
 void TWinPeer::SetBounds(const TRect &bounds)
@@ -181,6 +185,13 @@ void TWinPeer::SetFont(const TFont &font)
         font.Charset(), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
         DEFAULT_PITCH | FF_DONTCARE, WideText(font.Name()));
     SendMessageW(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(created), TRUE);
+    // The children that show this window's font take the new one before the
+    // old one goes.
+    for (HWND child = GetWindow(FHandle, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        TWinPeer *peer = FromHandle(child);
+        if (peer && !peer->FFont)
+            SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(created), TRUE);
+    }
     if (FFont)
         DeleteObject(FFont);
     FFont = created;
