@@ -2,7 +2,6 @@
 // the system's message box.
 
 #include "application.h"
-
 #include "forms.h"
 #include "standardclasses.h"
 #include "winpeer.h"

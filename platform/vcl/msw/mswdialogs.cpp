@@ -1,9 +1,8 @@
 // TColorDialog on Windows: the system's colour dialog, ChooseColorW.
 
-#include "dialogs.h"
-
 #include "controls.h"
 #include "customcolors.h"
+#include "dialogs.h"
 #include "placement.h"
 #include "winpeer.h"
 
