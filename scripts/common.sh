@@ -23,10 +23,11 @@ ensure_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# What building the program needs.
+# What building the program needs, and Qt's own translations, which it shows
+# in the user's language where the system has them.
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
-    qt6-wayland libgl-dev libxcb1-dev libxkbcommon-dev libbenchmark-dev fonts-ipafont-gothic
-    doctest-dev)
+    qt6-wayland libgl-dev libxcb1-dev libxkbcommon-dev libfontconfig-dev libbenchmark-dev doctest-dev
+    fonts-ipafont-gothic qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 
 # What building ovalora.exe and testing it under Wine needs besides: the
 # 32-bit mingw-w64 cross compiler with its binutils, and 32-bit Wine.
@@ -38,10 +39,14 @@ VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth openbox x11-utils xdotool wmctrl imagemagic
 # What the tests need besides: a second window manager that honours the
 # Motif hints, a Wayland compositor, X clients to drive and read windows,
 # checkers for the desktop file and metadata, strace, dbus-launch, which
-# would autolaunch a session bus for a program that asks for one, and the
-# accessibility bus with a client that reads it as a screen reader does.
+# would autolaunch a session bus for a program that asks for one, the
+# accessibility bus with clients that read it as a screen reader does (on a
+# private session bus too), and the locales the program is run under in other
+# languages, with a font for Simplified Chinese and the keyboard layouts to
+# type in them.
 TEST_PACKAGES=("${VIRTUAL_DISPLAY_PACKAGES[@]}" icewm weston x11-xserver-utils python3
-    desktop-file-utils appstream strace dbus-x11 at-spi2-core python3-pyatspi)
+    desktop-file-utils appstream strace dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi
+    gir1.2-atspi-2.0 locales-all fonts-wqy-microhei x11-xkb-utils)
 
 # ensure_i386: 32-bit Wine comes from the i386 architecture, which a fresh
 # amd64 machine does not have yet.

@@ -1,9 +1,10 @@
 // Soak: the main window painted 10,000 times and the colour dialog opened
 // 1,000 times (OK and Cancel in turn),
 // with the resident set printed before, after a warm-up, and at the end. A
-// leak shows as a current RSS that keeps growing after the warm-up.
+// leak shows as a current RSS that keeps growing after the warm-up. The
+// dialog speaks the language of the environment's locale.
 //
-//   QT_QPA_PLATFORM=offscreen build/bench/soak/bench_soak [paints] [openings]
+//   LANG=ja_JP.UTF-8 QT_QPA_PLATFORM=offscreen build/bench/soak/bench_soak [paints] [openings]
 
 #include "application.h"
 #include "form1.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
@@ -99,6 +101,8 @@ int main(int argc, char **argv)
     TMyPanel *panel = findPanel(Form1);
     if (!panel)
         return 1;
+    std::printf("locale %s, %s\n", qPrintable(QLocale::system().name()),
+                QGuiApplication::isRightToLeft() ? "right to left" : "left to right");
     printMemory("start");
 
     // Warm-up: caches of Qt and the allocator fill once.

@@ -1,8 +1,9 @@
 // The same window written straight on Qt, as the yardstick for start-up,
 // memory and resizing: a 334x262 client area in the button-face colour, the
 // button, and a white panel with a raised one-pixel bevel on which the
-// shape is drawn with QPainter; the program icon from the same resource.
-// OVALORA_BARE_NO_ICON leaves the icon out, to tell what it costs.
+// shape is drawn with QPainter. No placement, no stored design, no icon:
+// OVALORA_BARE_ICON=1 adds the program icon from the same resource, the way
+// a plain program would, to tell what an icon costs.
 
 #include "bareshape.h"
 
@@ -61,7 +62,7 @@ private:
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (!qEnvironmentVariableIsSet("OVALORA_BARE_NO_ICON")) {
+    if (qEnvironmentVariableIsSet("OVALORA_BARE_ICON")) {
         QIcon icon;
         for (int size : {256, 48, 32, 24, 16})
             icon.addFile(QStringLiteral(":/MAINICON/ovalora-%1.png").arg(size));

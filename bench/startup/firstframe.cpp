@@ -1,14 +1,22 @@
-// Preloaded into a Qt program (LD_PRELOAD) by the start-up benchmark: once
-// the first paint has been flushed and the X server has taken it in, writes
-// the CLOCK_MONOTONIC time and the peak resident set to the file named by
-// OVALORA_FIRST_FRAME and ends the process. The program itself is not
-// changed; ours and the bare one get the same probe.
+// Preloaded into a Qt program (LD_PRELOAD) by the start-up benchmark. It
+// writes to the file named by OVALORA_FIRST_FRAME, as CLOCK_MONOTONIC
+// nanoseconds and KiB:
+//   - when the first top-level window was exposed (mapped by the window
+//     manager and ready to be drawn);
+//   - when the first paint had been flushed and the X server had taken it
+//     in, and the peak resident set then;
+//   - the peak resident set half a second later, once whatever the program
+//     left for after its first frame has run;
+// and ends the process. With OVALORA_FIRST_FRAME_SMAPS set it also copies
+// /proc/self/smaps there at the first frame. The program itself is not
+// changed; ours and the plain one get the same probe.
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -16,6 +24,13 @@
 #include <xcb/xcb.h>
 
 namespace {
+
+long long nowNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
 
 long peakResidentKiB()
 {
@@ -29,7 +44,32 @@ long peakResidentKiB()
     return -1;
 }
 
-void report()
+void copySmaps()
+{
+    const QByteArray path = qgetenv("OVALORA_FIRST_FRAME_SMAPS");
+    if (path.isEmpty())
+        return;
+    QFile in(QStringLiteral("/proc/self/smaps"));
+    QFile out(QString::fromLocal8Bit(path));
+    if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
+        out.write(in.readAll());
+}
+
+long long exposed = 0;
+long long framed = 0;
+long framedPeak = 0;
+
+void reportSettled()
+{
+    const long settledPeak = peakResidentKiB();
+    if (FILE *out = std::fopen(qgetenv("OVALORA_FIRST_FRAME").constData(), "w")) {
+        std::fprintf(out, "%lld %lld %ld %ld\n", exposed, framed, framedPeak, settledPeak);
+        std::fclose(out);
+    }
+    _exit(0);
+}
+
+void reportFrame()
 {
     // A round trip: every request before it, the image of the frame too,
     // has been processed by the server when the answer comes.
@@ -37,24 +77,25 @@ void report()
         xcb_connection_t *c = x11->connection();
         std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     }
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    if (FILE *out = std::fopen(qgetenv("OVALORA_FIRST_FRAME").constData(), "w")) {
-        std::fprintf(out, "%lld %ld\n", now.tv_sec * 1000000000LL + now.tv_nsec, peakResidentKiB());
-        std::fclose(out);
-    }
-    _exit(0);
+    framed = nowNs();
+    framedPeak = peakResidentKiB();
+    copySmaps();
+    QTimer::singleShot(500, qApp, &reportSettled);
 }
 
 class FirstPaint : public QObject
 {
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::Expose && !exposed && watched->isWindowType() &&
+            static_cast<QWindow *>(watched)->isExposed()) {
+            exposed = nowNs();
+        }
         if (event->type() == QEvent::Paint && !seen) {
             seen = true;
             // Runs once the paint, and the flush that follows it, are over.
-            QTimer::singleShot(0, qApp, &report);
+            QTimer::singleShot(0, qApp, &reportFrame);
         }
         return false;
     }

@@ -1,15 +1,19 @@
 #!/usr/bin/env python3
 """Start-up, memory and resizing of the program beside the same window
-written straight on Qt (bench/startup/bare.cpp), under Xvfb with openbox.
+written straight on Qt (bench/startup/bare.cpp: the plain window), under
+Xvfb with openbox.
 
-    bench/startup/run_startup.py [BUILD_DIR] [--runs 15] [--storm 300]
+    bench/startup/run_startup.py [BUILD_DIR] [--runs 31] [--storm 300]
 
-First frame: both programs run with the same preloaded probe
-(bench_firstframe), which, after the first paint has been flushed and a
-round trip to the X server has come back, writes the CLOCK_MONOTONIC time
-and VmHWM and ends the process. The time counts from just before fork and
-exec. Runs of the two programs alternate, so a change in the machine's load
-falls on both; the medians are compared.
+Start-up: every program runs with the same preloaded probe
+(bench_firstframe), which notes when the first window is exposed (mapped
+by the window manager), when the first paint has been flushed and a round
+trip to the X server has come back, the peak resident set (VmHWM) then and
+half a second later, and ends the process. Times count from just before
+fork and exec. Runs of the programs alternate, so a change in the machine's
+load falls on all; the medians are compared, as ratios to the plain window.
+The plain window is also run with the program icon, to show what an icon
+costs a program written on Qt alone.
 
 Resize storm: each program, started without the probe, is resized to
 --storm sizes in a row by one xdotool (each resize waited for), and the CPU
@@ -48,10 +52,11 @@ def first_frame(x, program, probe, out, env=None):
     code = app.wait(timeout=30)
     x.apps.remove(app)
     with open(out) as f:
-        stamp, hwm = (int(v) for v in f.read().split())
+        exposed, framed, hwm, settled = (int(v) for v in f.read().split())
     if code != 0:
         raise RuntimeError("%s ended with %d" % (program, code))
-    return (stamp - start) / 1e6, hwm
+    return {"mapped": (exposed - start) / 1e6, "first frame": (framed - start) / 1e6,
+            "peak RSS": hwm, "peak RSS +0.5 s": settled}
 
 
 def cpu_ticks(pid):
@@ -111,7 +116,7 @@ def storm(x, program, sizes, final=(503, 397)):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build", nargs="?", default=os.path.join(HERE, "..", "..", "build"))
-    parser.add_argument("--runs", type=int, default=15)
+    parser.add_argument("--runs", type=int, default=31)
     parser.add_argument("--storm", type=int, default=300)
     args = parser.parse_args()
     ours = os.path.abspath(os.path.join(args.build, "app", "ovalora"))
@@ -123,9 +128,8 @@ def main():
 
     with XSession() as x:
         out = os.path.join(x.workdir, "first-frame")
-        # The bare program once more without the icon, to show its share.
-        programs = {"ours": (ours, None), "bare": (bare, None),
-                    "bare without icon": (bare, {"OVALORA_BARE_NO_ICON": "1"})}
+        programs = {"ours": (ours, None), "plain": (bare, None),
+                    "plain with icon": (bare, {"OVALORA_BARE_ICON": "1"})}
         results = {name: [] for name in programs}
         for name, (path, env) in programs.items():  # unmeasured, for the page cache
             first_frame(x, path, probe, out, env)
@@ -134,25 +138,29 @@ def main():
             for name in names[i % len(names):] + names[:i % len(names)]:
                 path, env = programs[name]
                 results[name].append(first_frame(x, path, probe, out, env))
-        med = {}
-        for name, runs in results.items():
-            ms = statistics.median(r[0] for r in runs)
-            kib = statistics.median(r[1] for r in runs)
-            med[name] = (ms, kib)
-            print("%-17s first frame: median %.1f ms (min %.1f, max %.1f), peak RSS median %d KiB"
-                  % (name, ms, min(r[0] for r in runs), max(r[0] for r in runs), kib))
-        print("first-frame ratio ours/bare: %.3f" % (med["ours"][0] / med["bare"][0]))
-        print("peak RSS ratio ours/bare:    %.3f" % (med["ours"][1] / med["bare"][1]))
+        figures = ("mapped", "first frame", "peak RSS", "peak RSS +0.5 s")
+        med = {name: {f: statistics.median(r[f] for r in runs) for f in figures}
+               for name, runs in results.items()}
+        print("median of %d interleaved runs" % args.runs)
+        print("%-17s %12s %12s %14s %16s" % (("",) + figures))
+        for name in programs:
+            m = med[name]
+            print("%-17s %9.1f ms %9.1f ms %10d KiB %12d KiB"
+                  % (name, m["mapped"], m["first frame"], m["peak RSS"], m["peak RSS +0.5 s"]))
+        for name in ("ours", "plain with icon"):
+            print("%-17s " % ("ratio " + ("ours" if name == "ours" else "plain+icon")) +
+                  " ".join("%12.3f" % (med[name][f] / med["plain"][f]) for f in figures) +
+                  "  (to the plain window)")
 
         sizes = storm_sizes(args.storm)
         cpu = {}
-        for name in ("ours", "bare"):
+        for name in ("ours", "plain"):
             ms, wall, wrong, size = storm(x, programs[name][0], sizes)
             cpu[name] = ms
             print("%-4s storm of %d resizes: %.0f ms CPU in %.1f s; after it at %dx%d: %s"
                   % (name, len(sizes), ms, wall, size[0], size[1],
                      "panel margins exact" if not wrong else "WRONG " + ", ".join(wrong)))
-        print("storm CPU ratio ours/bare:   %.3f" % (cpu["ours"] / cpu["bare"]))
+        print("storm CPU ratio ours/plain:  %.3f" % (cpu["ours"] / cpu["plain"]))
 
 
 if __name__ == "__main__":

@@ -142,6 +142,9 @@ void tst_Form1::window()
     // 12-pixel characters in a Japanese gothic that stands in for the
     // design's typeface, on the window and the button alike.
     for (QWidget *w : {widget, WidgetOf(Form1->Button1)}) {
+        // Named outright, so Qt does not look for the missing family first.
+        const QString named = w->font().family();
+        QVERIFY2(named.compare(u"IPAPGothic", Qt::CaseInsensitive) == 0, qPrintable(named));
         const QFontInfo font(w->font());
         QCOMPARE(font.family(), QStringLiteral("IPAPGothic"));
         QCOMPARE(font.pixelSize(), 12);

@@ -1,6 +1,8 @@
 // Where windows open: the main window centred on the primary screen's whole
 // area and kept inside the virtual desktop, a dialog a third of the way
-// down its monitor; divisions truncate toward zero.
+// down its monitor; divisions truncate toward zero. How they fit: a frame
+// moved into a work area only as far as needed, a scroll area no larger
+// than its room.
 
 #include "placement.h"
 #include "printing.h"
@@ -100,4 +102,87 @@ TEST_CASE("a window centred over another's frame")
     // Larger than the frame it centres over: it starts before it.
     CHECK(CenteredOver(Bounds(100, 50, 400, 300), {601, 300}) == TPoint{0, 50});
     CHECK(CenteredOver(Bounds(-500, -400, 100, 100), {301, 301}) == TPoint{-600, -500});
+}
+
+TEST_CASE("a frame moved into the work area only as far as needed")
+{
+    struct Row
+    {
+        const char *name;
+        TRect frame;
+        TRect workArea;
+        TRect monitor;
+        TPoint position;
+    };
+    const TRect sxga = Bounds(0, 0, 1280, 1024);
+    // A panel along the top and one along the left edge.
+    const TRect panels = Bounds(40, 30, 1240, 994);
+    // A small monitor to the right of a large one.
+    const TRect vga = Bounds(1280, 0, 640, 480);
+    const TRect aboveLeft = Bounds(-1024, -768, 1024, 768);
+    const Row rows[] = {
+        {"fits: stays", Bounds(490, 274, 300, 200), sxga, sxga, {490, 274}},
+        {"fits exactly at the bottom-right", Bounds(980, 824, 300, 200), sxga, sxga, {980, 824}},
+        {"past the right edge: moved left only",
+         Bounds(1100, 274, 300, 200),
+         sxga,
+         sxga,
+         {980, 274}},
+        {"past the bottom: moved up only", Bounds(490, 900, 300, 200), sxga, sxga, {490, 824}},
+        {"left of the work area", Bounds(-30, 10, 300, 200), sxga, sxga, {0, 10}},
+        {"wider than the work area: its left edge",
+         Bounds(-30, 10, 1400, 200),
+         sxga,
+         sxga,
+         {0, 10}},
+        {"taller than the monitor: never above it",
+         Bounds(100, -20, 300, 1100),
+         sxga,
+         sxga,
+         {100, 0}},
+        {"inside a work area with panels", Bounds(10, 5, 300, 200), panels, sxga, {40, 30}},
+        {"second monitor: past the desktop's right edge",
+         Bounds(1500, 40, 520, 400),
+         vga,
+         vga,
+         {1400, 40}},
+        {"second monitor: too wide, at its left edge",
+         Bounds(1300, 40, 700, 400),
+         vga,
+         vga,
+         {1280, 40}},
+        {"monitor left of and above the origin",
+         Bounds(-300, -100, 400, 300),
+         aboveLeft,
+         aboveLeft,
+         {-400, -300}},
+    };
+    for (const Row &row : rows) {
+        CAPTURE(row.name);
+        CHECK(FitInside(row.frame, row.workArea, row.monitor) == row.position);
+    }
+}
+
+TEST_CASE("a scroll area no larger than its room")
+{
+    struct Row
+    {
+        const char *name;
+        TSize content;
+        TSize room;
+        TSize area;
+    };
+    const Row rows[] = {
+        {"fits: its own size", {300, 200}, {800, 600}, {300, 200}},
+        {"fits exactly", {300, 200}, {300, 200}, {300, 200}},
+        {"too tall: the room's height, a bar's width more", {300, 700}, {800, 600}, {315, 600}},
+        {"too wide: the room's width, a bar's height more", {900, 200}, {800, 600}, {800, 215}},
+        {"too tall, and the bar makes it too wide", {790, 700}, {800, 600}, {800, 600}},
+        {"too wide, and the bar makes it too tall", {900, 590}, {800, 600}, {800, 600}},
+        {"too large both ways", {900, 700}, {400, 300}, {400, 300}},
+    };
+    for (const Row &row : rows) {
+        CAPTURE(row.name);
+        CHECK(ScrollAreaSize(row.content, row.room, {15, 15}) == row.area);
+    }
 }

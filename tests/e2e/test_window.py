@@ -1,5 +1,6 @@
 """The main window as the window manager and the user see it."""
 
+import re
 import time
 import unittest
 
@@ -34,6 +35,22 @@ class WindowTest(unittest.TestCase):
         ]:
             with self.subTest(name):
                 self.assertEqual(self.app.prop(name), expected)
+
+    def test_window_icon_holds_every_image(self):
+        # The large image comes after the first frame; in the end the window
+        # carries all five.
+        def sizes():
+            out = self.x.run(["xprop", "-len", "10000000", "-id", self.app.window, "_NET_WM_ICON"],
+                             check=False)
+            return sorted({(int(w), int(h))
+                           for w, h in re.findall(r"Icon \((\d+) x (\d+)\)", out)})
+
+        every = [(16, 16), (24, 24), (32, 32), (48, 48), (256, 256)]
+        try:
+            wait_until(lambda: sizes() == every, timeout=5, what="the whole window icon")
+        except TimeoutError:
+            pass
+        self.assertEqual(sizes(), every)
 
     def test_caption_bar_offers_close_but_no_minimise_or_maximise(self):
         flags, functions, decorations = motif_hints(self.app.prop("_MOTIF_WM_HINTS"))

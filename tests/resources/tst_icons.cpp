@@ -102,6 +102,7 @@ private slots:
     void windowsIconHoldsTheSameFiveImages_data();
     void windowsIconHoldsTheSameFiveImages();
     void applicationIconHasEveryEmbeddedSize();
+    void applicationIconFitsSizesItDoesNotHold();
 };
 
 void IconsTest::pngImagesAreSquareRgbaWithTransparentCorners_data()
@@ -177,6 +178,35 @@ void IconsTest::applicationIconHasEveryEmbeddedSize()
         const QImage shown = icon.pixmap(QSize(size, size)).toImage();
         QVERIFY2(sameLook(shown, pngImage(size)), qPrintable(QString::number(size)));
     }
+}
+
+void IconsTest::applicationIconFitsSizesItDoesNotHold()
+{
+    ApplicationScope framework("resources_icons", u"org.ovalora.Test", u"Test");
+    const QIcon icon = QApplication::windowIcon();
+
+    // Scaled down from the next larger image; never scaled up past the
+    // largest.
+    const struct
+    {
+        int asked, shown, from;
+    } cases[] = {{8, 8, 16}, {20, 20, 24}, {40, 40, 48}, {100, 100, 256}, {512, 256, 256}};
+    for (const auto &c : cases) {
+        const QString row = QString::number(c.asked);
+        const QSize asked(c.asked, c.asked);
+        QCOMPARE(icon.actualSize(asked), QSize(c.shown, c.shown));
+        const QImage shown = icon.pixmap(asked).toImage();
+        QVERIFY2(shown.size() == QSize(c.shown, c.shown), qPrintable(row));
+        const QImage expected = pngImage(c.from).scaled(c.shown, c.shown, Qt::KeepAspectRatio,
+                                                        Qt::SmoothTransformation);
+        QVERIFY2(sameLook(shown, expected), qPrintable(row));
+    }
+
+    // A disabled icon looks disabled, as the style draws it.
+    const QImage normal = icon.pixmap(QSize(32, 32)).toImage();
+    const QImage disabled = icon.pixmap(QSize(32, 32), QIcon::Disabled).toImage();
+    QCOMPARE(disabled.size(), normal.size());
+    QVERIFY(!sameLook(disabled, normal));
 }
 
 QTEST_APPLESS_MAIN(IconsTest)

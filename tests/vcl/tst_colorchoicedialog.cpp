@@ -5,9 +5,16 @@
 #include "dialogdriver.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QHash>
+#include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTest>
 #include <memory>
@@ -63,6 +70,54 @@ QSpinBox *number(const QWidget *root, const char *name)
     return named<QSpinBox>(root, QString::fromLatin1(name));
 }
 
+QAbstractButton *customSwatch(const QWidget *root, int slot)
+{
+    const QString prefix = QStringLiteral("Custom color %1,").arg(slot + 1);
+    for (QAbstractButton *b : root->findChildren<QAbstractButton *>()) {
+        if (b->accessibleName().startsWith(prefix))
+            return b;
+    }
+    return nullptr;
+}
+
+QImage grabbed(QWidget *w)
+{
+    return w->grab().toImage();
+}
+
+// Whether a swatch was already checked when it took the focus, as a screen
+// reader would announce it.
+struct FocusWatch : QObject
+{
+    explicit FocusWatch(QAbstractButton *watched) : button(watched)
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            checkedAtFocus = button->isChecked();
+        return false;
+    }
+    QAbstractButton *button;
+    bool checkedAtFocus = false;
+};
+
+// A widget painted as on a screen of this scale, on the window's colour.
+QImage rendered(QWidget *w, qreal scale)
+{
+    QImage image(w->size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(w->palette().color(QPalette::Window));
+    w->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+std::uint32_t toColorRef(const QColor &c)
+{
+    return std::uint32_t(c.red()) | std::uint32_t(c.green()) << 8 | std::uint32_t(c.blue()) << 16;
+}
+
 } // namespace
 
 class tst_ColorChoiceDialog : public QObject
@@ -78,10 +133,26 @@ private slots:
     void clickOnBasicSwatchChoosesIt();
     void typedValuesStayInStepAndClamp_data();
     void typedValuesStayInStepAndClamp();
-    void incompleteHexShowsColourAgain();
-    void addPutsColourIntoChosenOrNextSlot_data();
-    void addPutsColourIntoChosenOrNextSlot();
-    void addTakesSlotsInTurn();
+    void typedOrPastedHex_data();
+    void typedOrPastedHex();
+    void addNeverOverwritesAnUnchosenSlot_data();
+    void addNeverOverwritesAnUnchosenSlot();
+    void whereAddGoesIsNotTheChosenColour();
+    void addByMnemonicTakesTheColourShown_data();
+    void addByMnemonicTakesTheColourShown();
+    void shortFormShowsTheColourAndGoesBackToInitial();
+    void accessibleActionChoosesLikeAClick_data();
+    void accessibleActionChoosesLikeAClick();
+    void arrowKeysChooseBeforeTheFocusMoves();
+    void screenReadersSeeEveryControl();
+    void fieldAndStripAreSliders_data();
+    void fieldAndStripAreSliders();
+    void numberFieldsReadTheLocalesDigits_data();
+    void numberFieldsReadTheLocalesDigits();
+    void swatchFramesAreWholeAtAnyScale_data();
+    void swatchFramesAreWholeAtAnyScale();
+    void markersShowWholeAtTheEdges_data();
+    void markersShowWholeAtTheEdges();
     void forms_data();
     void forms();
     void keyboardOnly_data();
@@ -155,9 +226,8 @@ void tst_ColorChoiceDialog::presetIsChosenWhereItAppears()
     QCOMPARE(checkedSwatches(d.dialog.get()), checked);
     QCOMPARE(d->color(), initial);
     QCOMPARE(named<QLineEdit>(d.dialog.get(), "Hex color")->text(), initial.name().toUpper());
-    QVERIFY(named(d.dialog.get(), "Preview")
-                ->accessibleDescription()
-                .contains("initial " + initial.name().toUpper()));
+    QCOMPARE(named(d.dialog.get(), "New")->accessibleDescription(), initial.name().toUpper());
+    QCOMPARE(named(d.dialog.get(), "Initial")->accessibleDescription(), initial.name().toUpper());
 }
 
 void tst_ColorChoiceDialog::presetAlphaIsDropped()
@@ -231,6 +301,8 @@ void tst_ColorChoiceDialog::typedValuesStayInStepAndClamp()
         target = named<QLineEdit>(d.dialog.get(), field);
     QVERIFY(target);
     typeInto(target, typed);
+    // Leaving the field shows what was typed in the dialog's own form.
+    number(d.dialog.get(), "Hue")->setFocus();
     QCOMPARE(d->color(), expected);
     QCOMPARE(number(d.dialog.get(), "Red")->value(), expected.red());
     QCOMPARE(number(d.dialog.get(), "Green")->value(), expected.green());
@@ -242,65 +314,456 @@ void tst_ColorChoiceDialog::typedValuesStayInStepAndClamp()
              expected.name().toUpper());
 }
 
-void tst_ColorChoiceDialog::incompleteHexShowsColourAgain()
+void tst_ColorChoiceDialog::typedOrPastedHex_data()
 {
-    const Opened d = open(QColor(255, 0, 0), unsetSlots(), true);
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("expected"); // invalid: the text is no colour
+    QTest::newRow("blanks round it") << " #FF8001 " << QColor(0xFF, 0x80, 0x01);
+    QTest::newRow("a line end after it") << "#FF8002\n" << QColor(0xFF, 0x80, 0x02);
+    QTest::newRow("0x prefix") << "0x112233" << QColor(0x11, 0x22, 0x33);
+    QTest::newRow("$ prefix") << "$0A0B0C" << QColor(0x0A, 0x0B, 0x0C);
+    QTest::newRow("#rgb") << "#abc" << QColor(0xAA, 0xBB, 0xCC);
+    QTest::newRow("six digits alone") << "336699" << QColor(0x33, 0x66, 0x99);
+    QTest::newRow("a colour name") << "red" << QColor(255, 0, 0);
+    QTest::newRow("a name in any case") << "DarkSlateBlue" << QColor(0x48, 0x3D, 0x8B);
+    QTest::newRow("three letters that are no name") << "abc" << QColor();
+    QTest::newRow("half a colour") << "#12" << QColor();
+    QTest::newRow("seven digits") << "#1234567" << QColor();
+    QTest::newRow("no opaque colour") << "transparent" << QColor();
+    QTest::newRow("nothing") << "" << QColor();
+}
+
+// Pasted, so that blanks and line ends arrive as they would from another
+// program; Return then confirms, or does not.
+void tst_ColorChoiceDialog::typedOrPastedHex()
+{
+    QFETCH(QString, text);
+    QFETCH(QColor, expected);
+    const QColor initial(0x12, 0x34, 0x56);
+    const Opened d = open(initial);
     auto *hex = named<QLineEdit>(d.dialog.get(), "Hex color");
-    typeInto(hex, "#12");
-    QCOMPARE(d->color(), QColor(255, 0, 0));
-    number(d.dialog.get(), "Hue")->setFocus();
-    QCOMPARE(hex->text(), QString("#FF0000"));
+    QVERIFY(hex->isVisible());
+    QApplication::clipboard()->setText(text);
+    hex->setFocus();
+    hex->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(hex, Qt::Key_Delete);
+    else
+        QTest::keyClick(hex, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(d->color(), expected.isValid() ? expected : initial);
+    QTest::keyClick(hex, Qt::Key_Return);
+    if (expected.isValid()) {
+        QVERIFY(!d->isVisible());
+        QCOMPARE(d->result(), int(QDialog::Accepted));
+        QCOMPARE(hex->text(), expected.name().toUpper());
+        return;
+    }
+    // Never the colour shown before, taken because the text could not be read.
+    QVERIFY(d->isVisible());
+    QCOMPARE(QApplication::focusWidget(), hex);
+    QCOMPARE(hex->accessibleDescription(), QString("Not a color"));
+    QTest::mouseClick(button(d.dialog.get(), "OK"), Qt::LeftButton);
+    QVERIFY(d->isVisible());
+    QCOMPARE(hex->text(), text);
+    // A colour chosen after all makes the field valid again.
+    QTest::mouseClick(named<QAbstractButton>(d.dialog.get(), "Blue"), Qt::LeftButton);
+    QCOMPARE(hex->text(), QString("#0000FF"));
+    QCOMPARE(hex->accessibleDescription(), QString());
+    QTest::mouseClick(button(d.dialog.get(), "OK"), Qt::LeftButton);
+    QCOMPARE(d->result(), int(QDialog::Accepted));
 }
 
-void tst_ColorChoiceDialog::addPutsColourIntoChosenOrNextSlot_data()
+void tst_ColorChoiceDialog::addNeverOverwritesAnUnchosenSlot_data()
 {
-    QTest::addColumn<int>("setBefore");  // slots 1..n already hold colours
-    QTest::addColumn<int>("chosenSlot"); // -1: none chosen
-    QTest::addColumn<int>("expectedSlot");
-    QTest::newRow("all unset: the first") << 0 << -1 << 0;
-    QTest::newRow("the first unset one") << 2 << -1 << 2;
-    QTest::newRow("the chosen slot, though it is set") << 16 << 5 << 5;
-    QTest::newRow("the chosen unset slot") << 0 << 9 << 9;
-    QTest::newRow("all set: from the start") << 16 << -1 << 0;
+    QTest::addColumn<int>("setBefore");     // slots 1..n already hold colours
+    QTest::addColumn<int>("chosenSlot");    // -1: none chosen
+    QTest::addColumn<QList<int>>("filled"); // by two Adds in turn; -1: none
+    QTest::newRow("all unset: the first, then the second") << 0 << -1 << QList<int>{0, 1};
+    QTest::newRow("the first unset ones") << 2 << -1 << QList<int>{2, 3};
+    QTest::newRow("the chosen unset slot, then the next unset") << 0 << 9 << QList<int>{9, 10};
+    QTest::newRow("the chosen set slot, then the next unset") << 4 << 1 << QList<int>{1, 4};
+    QTest::newRow("the last unset slot, then none") << 15 << -1 << QList<int>{15, -1};
+    QTest::newRow("all set: none unless chosen") << 16 << -1 << QList<int>{-1, -1};
+    QTest::newRow("all set, one chosen: that one only") << 16 << 5 << QList<int>{5, -1};
 }
 
-void tst_ColorChoiceDialog::addPutsColourIntoChosenOrNextSlot()
+void tst_ColorChoiceDialog::addNeverOverwritesAnUnchosenSlot()
 {
     QFETCH(int, setBefore);
     QFETCH(int, chosenSlot);
-    QFETCH(int, expectedSlot);
+    QFETCH(QList<int>, filled);
     CustomColorSlots custom = unsetSlots();
     for (int i = 0; i < setBefore; ++i)
         custom[std::size_t(i)] = 0x010101u * std::uint32_t(i + 1);
     const Opened d = open(QColor(0x12, 0x34, 0x56), custom, true);
-    if (chosenSlot >= 0) {
-        const QString prefix = QStringLiteral("Custom color %1,").arg(chosenSlot + 1);
-        for (QAbstractButton *b : d->findChildren<QAbstractButton *>()) {
-            if (b->accessibleName().startsWith(prefix))
-                QTest::mouseClick(b, Qt::LeftButton);
-        }
-    }
-    typeInto(named(d.dialog.get(), "Hex color"), "#ABCDEF");
-    QTest::mouseClick(button(d.dialog.get(), "Add to Custom Colors"), Qt::LeftButton);
-
+    if (chosenSlot >= 0)
+        QTest::mouseClick(customSwatch(d.dialog.get(), chosenSlot), Qt::LeftButton);
+    QPushButton *add = button(d.dialog.get(), "Add to Custom Colors");
     CustomColorSlots expected = custom;
-    expected[std::size_t(expectedSlot)] = 0xEFCDABu;
-    QCOMPARE(d->customColors(), expected);
-    QVERIFY(
-        named(d.dialog.get(), QStringLiteral("Custom color %1, #ABCDEF").arg(expectedSlot + 1)));
+    const QColor colours[] = {QColor(0xAB, 0xCD, 0xEF), QColor(0x65, 0x43, 0x21)};
+    for (int i = 0; i < 2; ++i) {
+        typeInto(named(d.dialog.get(), "Hex color"), colours[i].name());
+        QCOMPARE(add->isEnabled(), filled[i] >= 0);
+        QTest::mouseClick(add, Qt::LeftButton);
+        if (filled[i] >= 0)
+            expected[std::size_t(filled[i])] = toColorRef(colours[i]);
+        QCOMPARE(d->customColors(), expected);
+    }
+    if (filled[1] >= 0)
+        QVERIFY(
+            named(d.dialog.get(), QStringLiteral("Custom color %1, #654321").arg(filled[1] + 1)));
 }
 
-void tst_ColorChoiceDialog::addTakesSlotsInTurn()
+// Reopened on a colour that a slot holds: that slot shows as the colour
+// chosen, yet Add goes to the next unset one, with a mark of its own.
+void tst_ColorChoiceDialog::whereAddGoesIsNotTheChosenColour()
 {
-    const Opened d = open(QColor(255, 0, 0), unsetSlots(), true);
-    QPushButton *add = button(d.dialog.get(), "Add to Custom Colors");
-    QTest::mouseClick(add, Qt::LeftButton);
+    CustomColorSlots custom = unsetSlots();
+    custom[0] = 0x563412u;
+    custom[1] = 0x0000FFu;
+    const Opened d = open(QColor(0x12, 0x34, 0x56), custom, true);
+    const QString here = "Add to Custom Colors puts the color here";
+    QAbstractButton *chosen = customSwatch(d.dialog.get(), 0);
+    QAbstractButton *next = customSwatch(d.dialog.get(), 2);
+    QVERIFY(chosen->isChecked());
+    QVERIFY(!chosen->accessibleDescription().contains(here));
+    QVERIFY(!next->isChecked());
+    QCOMPARE(next->accessibleDescription(), here);
+    // Two unset slots look alike unless one is where Add goes.
+    QVERIFY(grabbed(next) != grabbed(customSwatch(d.dialog.get(), 3)));
+
+    QTest::mouseClick(button(d.dialog.get(), "Add to Custom Colors"), Qt::LeftButton);
+    QCOMPARE(d->customColors()[0], 0x563412u);
+    QCOMPARE(d->customColors()[2], 0x563412u);
+    QVERIFY(!next->accessibleDescription().contains(here));
+    QCOMPARE(customSwatch(d.dialog.get(), 3)->accessibleDescription(), here);
+}
+
+void tst_ColorChoiceDialog::addByMnemonicTakesTheColourShown_data()
+{
+    QTest::addColumn<QList<int>>("after"); // keys typed straight after Alt+A
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("then Return") << QList<int>{Qt::Key_Return} << true;
+    QTest::newRow("then typing in Red")
+        << QList<int>{int(Qt::AltModifier) | Qt::Key_R, Qt::Key_7, Qt::Key_Escape} << false;
+}
+
+void tst_ColorChoiceDialog::addByMnemonicTakesTheColourShown()
+{
+    QFETCH(QList<int>, after);
+    QFETCH(bool, accepted);
+    const Opened d = open(QColor(0x12, 0x34, 0x56), unsetSlots(), true);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+    // No wait: the keys come as fast as a user or a script may type them.
+    for (int key : after) {
+        const auto modifiers = Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key & ~Qt::KeyboardModifierMask),
+                        modifiers);
+    }
+    QVERIFY(!d->isVisible());
+    QCOMPARE(d->result(), accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
+    QCOMPARE(d->customColors()[0], 0x563412u);
+    QCOMPARE(d->customColors()[1], UnsetCustomColor);
+    QTest::qWait(150); // a late click would land here
+    QCOMPARE(d->customColors()[1], UnsetCustomColor);
+}
+
+void tst_ColorChoiceDialog::shortFormShowsTheColourAndGoesBackToInitial()
+{
+    const QColor initial(0x1A, 0xA2, 0xE6);
+    const Opened d = open(initial);
+    QVERIFY(!named(d.dialog.get(), "Hue and saturation")->isVisible());
+    QCOMPARE(checkedSwatches(d.dialog.get()), QStringList{});
+    QWidget *shown = named(d.dialog.get(), "New");
+    auto *back = named<QAbstractButton>(d.dialog.get(), "Initial");
+    auto *hex = named<QLineEdit>(d.dialog.get(), "Hex color");
+    for (QWidget *w : {shown, static_cast<QWidget *>(back), static_cast<QWidget *>(hex)})
+        QVERIFY2(w->isVisible(), qPrintable(w->accessibleName()));
+    QCOMPARE(shown->accessibleDescription(), QString("#1AA2E6"));
+    const QPoint middle = shown->rect().center();
+    QCOMPARE(shown->grab().toImage().pixelColor(middle * shown->devicePixelRatioF()), initial);
+
     QTest::mouseClick(named<QAbstractButton>(d.dialog.get(), "Blue"), Qt::LeftButton);
-    QTest::mouseClick(add, Qt::LeftButton);
-    const CustomColorSlots got = d->customColors();
-    QCOMPARE(got[0], 0x0000FFu);
-    QCOMPARE(got[1], 0xFF0000u);
-    QCOMPARE(got[2], UnsetCustomColor);
+    QCOMPARE(shown->accessibleDescription(), QString("#0000FF"));
+    QCOMPARE(hex->text(), QString("#0000FF"));
+    QCOMPARE(back->accessibleDescription(), QString("#1AA2E6"));
+    QTest::mouseClick(back, Qt::LeftButton);
+    QCOMPARE(d->color(), initial);
+    QCOMPARE(hex->text(), QString("#1AA2E6"));
+    QCOMPARE(checkedSwatches(d.dialog.get()), QStringList{});
+}
+
+void tst_ColorChoiceDialog::accessibleActionChoosesLikeAClick_data()
+{
+    QTest::addColumn<QString>("swatch");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QColor>("expected");
+    QTest::newRow("basic, press") << "Blue" << QAccessibleActionInterface::pressAction()
+                                  << QColor(0, 0, 255);
+    QTest::newRow("basic, toggle")
+        << "Magenta" << QAccessibleActionInterface::toggleAction() << QColor(255, 0, 255);
+    QTest::newRow("custom, toggle")
+        << "Custom color 2, #123456" << QAccessibleActionInterface::toggleAction()
+        << QColor(0x12, 0x34, 0x56);
+}
+
+void tst_ColorChoiceDialog::accessibleActionChoosesLikeAClick()
+{
+    QFETCH(QString, swatch);
+    QFETCH(QString, action);
+    QFETCH(QColor, expected);
+    CustomColorSlots custom = unsetSlots();
+    custom[1] = 0x563412u;
+    const Opened d = open(QColor(255, 0, 0), custom);
+    auto *target = named<QAbstractButton>(d.dialog.get(), swatch);
+    QVERIFY(target);
+    FocusWatch watch(target);
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(target);
+    QVERIFY(face && face->actionInterface());
+    QCOMPARE(face->role(), QAccessible::RadioButton);
+    QVERIFY(face->actionInterface()->actionNames().contains(action));
+    face->actionInterface()->doAction(action);
+    QCOMPARE(d->color(), expected);
+    QCOMPARE(checkedSwatches(d.dialog.get()), QStringList{swatch});
+    QVERIFY(face->state().checked);
+    QCOMPARE(QApplication::focusWidget(), target);
+    QVERIFY2(watch.checkedAtFocus, "the focus came before the swatch was chosen");
+    // And once more: a chosen swatch stays chosen.
+    face->actionInterface()->doAction(action);
+    QVERIFY(face->state().checked);
+    QTest::keyClick(target, Qt::Key_Return);
+    QCOMPARE(d->result(), int(QDialog::Accepted));
+    QCOMPARE(d->color(), expected);
+}
+
+void tst_ColorChoiceDialog::arrowKeysChooseBeforeTheFocusMoves()
+{
+    const Opened d = open(QColor(255, 0, 0));
+    auto *next = named<QAbstractButton>(d.dialog.get(), "Orange");
+    FocusWatch watch(next);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), next);
+    QVERIFY(watch.checkedAtFocus);
+}
+
+void tst_ColorChoiceDialog::screenReadersSeeEveryControl()
+{
+    CustomColorSlots custom = unsetSlots();
+    custom[0] = 0x563412u;
+    const Opened d = open(QColor(255, 0, 0), custom, true);
+    // Every control that takes the focus or shows a colour has a role and
+    // a name of its own; swatches say in words what their name does not.
+    QHash<QString, QAccessible::Role> seen;
+    for (QWidget *w : d->findChildren<QWidget *>()) {
+        const bool control = w->focusPolicy() != Qt::NoFocus || !w->accessibleName().isEmpty();
+        if (!w->isVisible() || !control)
+            continue;
+        if (qobject_cast<QLineEdit *>(w) && qobject_cast<QSpinBox *>(w->parentWidget()))
+            continue; // the spin box speaks for its line edit
+        if (w->focusProxy())
+            continue;
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(face);
+        const QString name = face->text(QAccessible::Name);
+        QVERIFY2(!name.isEmpty(), w->metaObject()->className());
+        QVERIFY2(face->role() != QAccessible::Client, qPrintable(name));
+        QVERIFY2(!seen.contains(name) || seen.value(name) != face->role(), qPrintable(name));
+        seen.insert(name, face->role());
+        const QString description = face->text(QAccessible::Description);
+        QVERIFY2(description.isEmpty() ||
+                     (!description.contains(name) && !name.contains(description)),
+                 qPrintable(name + " / " + description));
+    }
+    // The field and the strip have names no other control has.
+    for (const char *slider : {"Hue and saturation", "Luminosity scale"}) {
+        QCOMPARE(seen.value(slider), QAccessible::Slider);
+        int uses = 0;
+        for (QWidget *w : d->findChildren<QWidget *>())
+            uses += w->accessibleName() == QLatin1String(slider);
+        QCOMPARE(uses, 1);
+    }
+    QAccessibleInterface *red =
+        QAccessible::queryAccessibleInterface(named<QAbstractButton>(d.dialog.get(), "Red"));
+    QCOMPARE(red->text(QAccessible::Description), QString("#FF0000"));
+    QVERIFY(red->state().checkable);
+    QVERIFY(red->state().checked);
+}
+
+void tst_ColorChoiceDialog::fieldAndStripAreSliders_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("current"); // for #0000FF
+    QTest::addColumn<int>("set");
+    QTest::addColumn<QColor>("expected");
+    QTest::newRow("hue and saturation")
+        << "Hue and saturation" << 359 << 240 << 120 << QColor(0, 255, 0);
+    QTest::newRow("luminosity") << "Luminosity scale" << 100 << 50 << 100 << QColor(255, 255, 255);
+}
+
+void tst_ColorChoiceDialog::fieldAndStripAreSliders()
+{
+    QFETCH(QString, name);
+    QFETCH(int, maximum);
+    QFETCH(int, current);
+    QFETCH(int, set);
+    QFETCH(QColor, expected);
+    const Opened d = open(QColor(0, 0, 255), unsetSlots(), true);
+    QWidget *slider = named(d.dialog.get(), name);
+    QVERIFY(slider);
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(slider);
+    QCOMPARE(face->role(), QAccessible::Slider);
+    QAccessibleValueInterface *value = face->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->minimumValue().toInt(), 0);
+    QCOMPARE(value->maximumValue().toInt(), maximum);
+    QCOMPARE(value->currentValue().toInt(), current);
+    QCOMPARE(face->text(QAccessible::Value), QString::number(current));
+
+    // Qt hands value-change events on only to a platform's assistive
+    // tools: the end-to-end test listens for them over AT-SPI.
+    value->setCurrentValue(set);
+    QCOMPARE(d->color(), expected);
+    QCOMPARE(value->currentValue().toInt(), set);
+    QCOMPARE(face->text(QAccessible::Value), QString::number(set));
+}
+
+void tst_ColorChoiceDialog::numberFieldsReadTheLocalesDigits_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<int>("expected");
+    const QString arabic = "ar_EG";
+    const auto digits = [](const char *ascii) {
+        QString s;
+        for (const char *c = ascii; *c; ++c)
+            s.append(QChar(0x0660 + (*c - '0'))); // Arabic-Indic digits
+        return s;
+    };
+    QTest::newRow("Arabic: Red past the maximum")
+        << arabic << "Red" << digits("300") << false << 255;
+    QTest::newRow("Arabic: Hue past the maximum")
+        << arabic << "Hue" << digits("360") << false << 359;
+    QTest::newRow("Arabic: Lum past the maximum")
+        << arabic << "Luminosity" << digits("101") << false << 100;
+    QTest::newRow("Arabic: Green in range") << arabic << "Green" << digits("128") << false << 128;
+    QTest::newRow("Arabic: Latin digits") << arabic << "Blue"
+                                          << "77" << false << 77;
+    QTest::newRow("C: Red past the maximum") << "C"
+                                             << "Red"
+                                             << "300" << false << 255;
+    QTest::newRow("C: an overflowing paste clamps") << "C"
+                                                    << "Red"
+                                                    << "99999999999999999999" << true << 255;
+    QTest::newRow("Arabic: an overflowing paste clamps")
+        << arabic << "Red" << digits("99999999999999999999") << true << 255;
+}
+
+void tst_ColorChoiceDialog::numberFieldsReadTheLocalesDigits()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(bool, paste);
+    QFETCH(int, expected);
+    const QLocale previous;
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(previous); });
+    const Opened d = open(QColor(0, 0, 0), unsetSlots(), true);
+    QSpinBox *box = named<QSpinBox>(d.dialog.get(), field);
+    box->setFocus();
+    box->selectAll();
+    QWidget *edit = QApplication::focusWidget();
+    if (paste) {
+        QApplication::clipboard()->setText(typed);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        for (QChar c : typed) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(edit, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(edit, &release);
+        }
+    }
+    QCOMPARE(box->value(), expected);
+    QCOMPARE(box->text(), QLocale(locale).toString(expected));
+}
+
+void tst_ColorChoiceDialog::swatchFramesAreWholeAtAnyScale_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("1x") << qreal(1);
+    QTest::newRow("1.5x, 144 dpi") << qreal(1.5);
+    QTest::newRow("2x, 192 dpi") << qreal(2);
+}
+
+void tst_ColorChoiceDialog::swatchFramesAreWholeAtAnyScale()
+{
+    QFETCH(qreal, scale);
+    const Opened d = open(QColor(1, 2, 3));
+    QWidget *swatch = named(d.dialog.get(), "Red");
+    // The whole dialog, so that the swatch lies where it does on screen:
+    // at 1.5x its place falls between device pixels.
+    const QImage image = rendered(d.dialog.get(), scale);
+    const QPointF at = swatch->mapTo(d.dialog.get(), QPoint(0, 0));
+    const QRectF logical = QRectF(at, QSizeF(swatch->size())).adjusted(4, 4, -4, -4);
+    const int left = qRound(logical.left() * scale), top = qRound(logical.top() * scale);
+    const int right = qRound((logical.left() + logical.width()) * scale) - 1;
+    const int bottom = qRound((logical.top() + logical.height()) * scale) - 1;
+    const int width = std::max(1, qRound(scale));
+    const QColor frame = image.pixelColor(left, top);
+    const QColor background = image.pixelColor(left - 1, top - 1);
+    QVERIFY(frame != background && frame != QColor(255, 0, 0));
+    // From one device pixel outside the frame to the middle of the fill.
+    for (int y = top - 1; y <= bottom + 1; ++y) {
+        for (int x = left - 1; x <= right + 1; ++x) {
+            const bool inFrame = x >= left && x <= right && y >= top && y <= bottom;
+            const bool inFill =
+                x >= left + width && x <= right - width && y >= top + width && y <= bottom - width;
+            const QColor got = image.pixelColor(x, y);
+            const QColor wanted = inFill ? QColor(255, 0, 0) : inFrame ? frame : background;
+            QVERIFY2(got == wanted, qPrintable(QStringLiteral("%1 at %2,%3, frame %4..%5")
+                                                   .arg(got.name())
+                                                   .arg(x)
+                                                   .arg(y)
+                                                   .arg(left)
+                                                   .arg(right)));
+        }
+    }
+}
+
+void tst_ColorChoiceDialog::markersShowWholeAtTheEdges_data()
+{
+    QTest::addColumn<QColor>("initial");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QPointF>("past"); // a logical point past the colours' edge
+    // The field's ring sits on its top-left corner for pure red; the
+    // strip's pointer at its top for white, at its bottom for black.
+    QTest::newRow("pure red: left of the field")
+        << QColor(255, 0, 0) << "Hue and saturation" << QPointF(1.5, 7);
+    QTest::newRow("pure red: above the field")
+        << QColor(255, 0, 0) << "Hue and saturation" << QPointF(7, 1.5);
+    QTest::newRow("white: the pointer's top half")
+        << QColor(255, 255, 255) << "Luminosity scale" << QPointF(26.5, 4.5);
+    QTest::newRow("black: the pointer's bottom half")
+        << QColor(0, 0, 0) << "Luminosity scale" << QPointF(26.5, 169.5);
+}
+
+void tst_ColorChoiceDialog::markersShowWholeAtTheEdges()
+{
+    QFETCH(QColor, initial);
+    QFETCH(QString, widget);
+    QFETCH(QPointF, past);
+    const Opened d = open(initial, unsetSlots(), true);
+    QWidget *w = named(d.dialog.get(), widget);
+    for (qreal scale : {1.0, 1.5, 2.0}) {
+        const QImage image = rendered(w, scale);
+        const QColor got = image.pixelColor(int(past.x() * scale), int(past.y() * scale));
+        QVERIFY2(got.lightness() < 100,
+                 qPrintable(QStringLiteral("%1 at %2x").arg(got.name()).arg(scale)));
+    }
 }
 
 void tst_ColorChoiceDialog::forms_data()
@@ -401,7 +864,7 @@ void tst_ColorChoiceDialog::tabVisitsEachGroupOnce()
 {
     const Opened d = open(QColor(255, 0, 0), unsetSlots(), true);
     QStringList visited;
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < 16; ++i) {
         QWidget *w = QApplication::focusWidget();
         QString name = w->accessibleName();
         if (auto *b = qobject_cast<QPushButton *>(w))
@@ -411,9 +874,10 @@ void tst_ColorChoiceDialog::tabVisitsEachGroupOnce()
         visited.append(name);
         QTest::keyClick(w, Qt::Key_Tab);
     }
-    QCOMPARE(visited, (QStringList{"Red", "Custom color 1, unset", "Hue and saturation",
-                                   "Luminosity", "Hue", "Saturation", "Luminosity", "Red", "Green",
-                                   "Blue", "Hex color", "Add to Custom Colors", "OK", "Cancel"}));
+    QCOMPARE(visited, (QStringList{"Red", "Custom color 1, unset", "Initial", "Hex color",
+                                   "Hue and saturation", "Luminosity scale", "Hue", "Saturation",
+                                   "Luminosity", "Red", "Green", "Blue", "Add to Custom Colors",
+                                   "OK", "Cancel", "Red"}));
 }
 
 void tst_ColorChoiceDialog::okAndCancel_data()

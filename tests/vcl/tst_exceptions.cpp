@@ -8,8 +8,10 @@
 #include "published.h"
 #include "qtpeer.h"
 #include "stdctrls.h"
+#include "translations.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -35,7 +37,8 @@ enum class Kind
     StdException,
     FrameworkException,
     Int,
-    CustomStruct
+    CustomStruct,
+    JapaneseMessage
 };
 
 // What the next handler at `where` throws, and how often.
@@ -64,6 +67,8 @@ void maybeThrow(Where where)
         throw 42;
     case Kind::CustomStruct:
         throw CustomFailure{};
+    case Kind::JapaneseMessage:
+        throw std::runtime_error("ディスクが燃えています");
     }
 }
 
@@ -128,6 +133,7 @@ class BoxWatcher : public QObject
 {
 public:
     QStringList texts;
+    QStringList okTexts;
     int mostAtOnce = 0;
     bool shownInsideEvent = false;
     std::function<void()> afterEachBox;
@@ -153,6 +159,7 @@ private:
         if (insideTrigger || (form->Panel && WidgetOf(form->Panel)->paintingActive()))
             shownInsideEvent = true;
         texts.append(box->text());
+        okTexts.append(box->button(QMessageBox::Ok)->text());
         box->button(QMessageBox::Ok)->click();
         if (afterEachBox)
             afterEachBox();
@@ -179,6 +186,8 @@ private slots:
     void escapingExceptionIsShownAndLoopGoesOn_data();
     void escapingExceptionIsShownAndLoopGoesOn();
     void boxesComeOneAtATime();
+    void boxSpeaksTheUsersLanguage_data();
+    void boxSpeaksTheUsersLanguage();
 };
 
 void tst_Exceptions::escapingExceptionIsShownAndLoopGoesOn_data()
@@ -286,6 +295,52 @@ void tst_Exceptions::boxesComeOneAtATime()
     QCOMPARE(watcher.texts, (QStringList{QStringLiteral("First."), QStringLiteral("Second.")}));
     QCOMPARE(watcher.mostAtOnce, 1);
     QVERIFY(!watcher.shownInsideEvent);
+}
+
+void tst_Exceptions::boxSpeaksTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("ok");
+    QTest::newRow("Japanese") << "ja_JP" << Kind::Int << "int 型の例外が発生しました。"
+                              << "OK";
+    QTest::newRow("German") << "de_DE" << Kind::CustomStruct << "Ausnahme vom Typ CustomFailure."
+                            << "OK";
+    QTest::newRow("Simplified Chinese") << "zh_CN" << Kind::Int << "类型为 int 的异常。"
+                                        << "确定";
+    QTest::newRow("Arabic") << "ar_EG" << Kind::Int << "استثناء من النوع int."
+                            << "موافق";
+    // The program's own messages keep their language, and end in its full stop.
+    QTest::newRow("English message, Japanese user")
+        << "ja_JP" << Kind::StdException << "The disk is on fire."
+        << "OK";
+    QTest::newRow("Japanese message")
+        << "ja_JP" << Kind::JapaneseMessage << "ディスクが燃えています。"
+        << "OK";
+}
+
+void tst_Exceptions::boxSpeaksTheUsersLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(Kind, kind);
+    QFETCH(QString, message);
+    QFETCH(QString, ok);
+
+    ApplicationScope framework("tst_exceptions", u"org.ovalora.Test", u"Ovalora");
+    InstallTranslations(QLocale(language));
+    plan = Plan{Where::OnClick, kind, 1};
+    TThrowingForm *form = nullptr;
+    Application->CreateForm<TThrowingForm>(form);
+    BoxWatcher watcher(form);
+    watcher.afterEachBox = [&] { QTimer::singleShot(0, WidgetOf(form), [&] { form->Close(); }); };
+    QTimer::singleShot(0, WidgetOf(form), [&] { click(form); });
+    QTimer::singleShot(5000, WidgetOf(form), [&] { form->Close(); });
+
+    Application->Run();
+
+    QCOMPARE(watcher.texts, QStringList{message});
+    QCOMPARE(watcher.okTexts, QStringList{ok});
 }
 
 QTEST_APPLESS_MAIN(tst_Exceptions)

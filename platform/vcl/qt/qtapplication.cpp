@@ -2,19 +2,20 @@
 // escapes an event, and shows errors in a message box.
 
 #include "application.h"
-
 #include "forms.h"
 #include "frameextents.h"
+#include "mainicon.h"
 #include "qtconvert.h"
 #include "qtpeer.h"
 #include "sessionend.h"
 #include "standardclasses.h"
 #include "startup.h"
+#include "translations.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QEvent>
 #include <QIcon>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
@@ -56,22 +57,28 @@ QString currentExceptionMessage()
     } catch (...) {
         const std::type_info *type = abi::__cxa_current_exception_type();
         if (!type)
-            return QStringLiteral("Unknown exception");
+            return QCoreApplication::translate("TApplication", "Unknown exception.");
         int status = 0;
         char *demangled = abi::__cxa_demangle(type->name(), nullptr, nullptr, &status);
         const QString name = QString::fromLocal8Bit(status == 0 ? demangled : type->name());
         std::free(demangled);
-        return QStringLiteral("Exception of type %1").arg(name);
+        return QCoreApplication::translate("TApplication", "Exception of type %1.").arg(name);
     }
 }
 
-QIcon mainIcon()
+// Ends in Chinese or Japanese writing, whose full stop is its own.
+bool isCjk(const QString &text)
 {
-    QIcon icon;
-    const QDir images(QStringLiteral(":/MAINICON"));
-    for (const QString &file : images.entryList(QDir::Files))
-        icon.addFile(images.filePath(file));
-    return icon;
+    if (text.isEmpty())
+        return false;
+    switch (text.back().script()) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -136,13 +143,14 @@ TApplication::TApplication(const char *programName, const String &appId, const S
     QCoreApplication::setApplicationName(ToQString(appId));
     QGuiApplication::setDesktopFileName(ToQString(appId));
     FPeer->qApplication = std::make_unique<GuardedApplication>(argc, argv);
+    InstallTranslations(QLocale::system());
     // The main form ends the program when it closes, whatever else is open.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     FPeer->sessionEnd->Listen();
     // The main form's placement needs the window frame: its question to the
     // window manager travels while the rest starts.
     PrefetchFrameExtents();
-    QApplication::setWindowIcon(mainIcon());
+    QApplication::setWindowIcon(MainIcon());
 }
 
 TApplication::~TApplication()
@@ -172,8 +180,10 @@ void TApplication::Terminate()
 void TApplication::HandleException(TObject * /*Sender*/)
 {
     QString message = currentExceptionMessage();
-    if (!message.endsWith(u'.'))
-        message += u'.';
+    // A message ends as a sentence does, with the full stop of its script.
+    static const QString sentenceEnds = QStringLiteral(".!?\u3002\uFF01\uFF1F\u061F");
+    if (message.isEmpty() || !sentenceEnds.contains(message.back()))
+        message += isCjk(message) ? u'\u3002' : u'.';
     // One box at a time, and the same message once: a paint that fails
     // every time must not bury the user in boxes.
     TApplicationPeer &peer = *FPeer;

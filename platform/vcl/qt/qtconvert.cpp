@@ -1,9 +1,9 @@
 #include "graphics.h"
 
+#include "fontfamilies.h"
 #include "qtconvert.h"
 
 #include <QFont>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
@@ -30,7 +30,8 @@ void substituteWindowsFamilies()
 
 // The family that draws: the one named if it is installed, else its first
 // installed substitute. Naming that one outright spares the font database
-// a search, at every start, for a family that is not there.
+// a search, at every start, for a family that is not there. Asked of
+// fontconfig, so that the window shows before Qt lists every font.
 QString installedFamily(const QString &family)
 {
     substituteWindowsFamilies();
@@ -39,10 +40,9 @@ QString installedFamily(const QString &family)
     if (known != resolved.cend())
         return *known;
     QString result = family;
-    const QStringList installed = QFontDatabase::families();
-    if (!installed.contains(family, Qt::CaseInsensitive)) {
+    if (!FontFamilyInstalled(family)) {
         for (const QString &substitute : QFont::substitutes(family)) {
-            if (installed.contains(substitute, Qt::CaseInsensitive)) {
+            if (FontFamilyInstalled(substitute)) {
                 result = substitute;
                 break;
             }

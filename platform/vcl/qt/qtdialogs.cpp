@@ -1,11 +1,9 @@
-#include "dialogs.h"
-
 #include "colorchoicedialog.h"
 #include "controls.h"
 #include "customcolors.h"
+#include "dialogs.h"
 #include "qtconvert.h"
 #include "qtpeer.h"
-#include "qtplacement.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -21,7 +19,9 @@ bool TColorDialog::Execute()
     QPointer<ColorChoiceDialog> dialog = new ColorChoiceDialog(
         owner, ColorToQColor(ColorToRGB(FColor)), ReadCustomColors(FCustomColors),
         FOptions.Contains(cdFullOpen), FOptions.Contains(cdPreventFullOpen));
-    PlaceDialog(*dialog, owner);
+    // Placed before its native window exists: Qt fixes a window's gravity
+    // when it creates it, and a later move would be off by the frame.
+    dialog->place();
     const int result = dialog->exec();
     // The owner may have gone, and the dialog with it, while the dialog ran.
     if (!dialog)

@@ -5,6 +5,7 @@
 
 #include "controlpeer.h"
 #include "forms.h"
+#include "mainicon.h"
 #include "qtconvert.h"
 #include "qtpeer.h"
 #include "qtplacement.h"
@@ -206,6 +207,7 @@ public:
 
     void PlaceForFirstShow(TPosition position, TFormPeer *mainForm) override
     {
+        DeferLargeIconImages(FWidget);
         if (position == poDesigned)
             return;
         auto *over = dynamic_cast<QtPeer *>(mainForm);

@@ -4,7 +4,6 @@
 #include "placement.h"
 #include "qtconvert.h"
 
-#include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -44,13 +43,4 @@ void PlaceCentredOver(QWidget &window, const QWidget &over)
     if (CompositorPlacesWindows())
         return;
     moveTo(window, CenteredOver(FromQRect(over.frameGeometry()), outerSize(window, false)));
-}
-
-void PlaceDialog(QDialog &dialog, const QWidget *owner)
-{
-    const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    if (CompositorPlacesWindows() || !screen)
-        return;
-    dialog.adjustSize();
-    moveTo(dialog, DialogPosition(FromQRect(screen->geometry()), outerSize(dialog, true)));
 }

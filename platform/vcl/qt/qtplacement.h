@@ -5,7 +5,6 @@
 // window's gravity when it creates it, and a later move would be off by the
 // frame.
 
-class QDialog;
 class QWidget;
 
 // True where the compositor places windows and a program's own placement
@@ -17,7 +16,3 @@ void PlaceOnScreenCentre(QWidget &window);
 
 // The outer frame centred over another window's frame.
 void PlaceCentredOver(QWidget &window, const QWidget &over);
-
-// A dialog on the monitor that holds its owner (the primary one without an
-// owner), as DialogPosition says.
-void PlaceDialog(QDialog &dialog, const QWidget *owner);

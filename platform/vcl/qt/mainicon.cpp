@@ -1,0 +1,189 @@
+#include "mainicon.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QIcon>
+#include <QIconEngine>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTimer>
+#include <QWidget>
+#include <QtEndian>
+#include <algorithm>
+
+namespace {
+
+// What a caption and a task bar draw.
+constexpr int SmallImageLimit = 48;
+
+class ResourceIconEngine : public QIconEngine
+{
+public:
+    struct Image
+    {
+        QString path;
+        QSize size;
+        QByteArray format; // "png", or empty for Qt to find out
+        QImage decoded;    // kept for the small images only: a window takes them twice
+    };
+
+    explicit ResourceIconEngine(QList<Image> images) : FImages(std::move(images)) {}
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const Image &image : FImages)
+            sizes.append(image.size);
+        return sizes;
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const Image *image = Best(size);
+        if (!image)
+            return {};
+        const QSize actual = image->size;
+        return actual.width() <= size.width() && actual.height() <= size.height()
+                   ? actual
+                   : actual.scaled(size, Qt::KeepAspectRatio);
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        Image *image = Best(size);
+        if (!image)
+            return {};
+        QImage decoded = image->decoded;
+        if (decoded.isNull()) {
+            QImageReader reader(image->path, image->format);
+            // Told the format, Qt reads it with its own handler; asked to
+            // find it out, it first loads every image plugin to ask each.
+            reader.setAutoDetectImageFormat(image->format.isEmpty());
+            decoded = reader.read();
+            if (std::max(image->size.width(), image->size.height()) <= SmallImageLimit)
+                image->decoded = decoded;
+        }
+        if (decoded.width() > size.width() || decoded.height() > size.height())
+            decoded = decoded.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QPixmap result = QPixmap::fromImage(std::move(decoded));
+        if (mode != QIcon::Normal && qobject_cast<QApplication *>(qApp)) {
+            // Disabled and selected looks come from the style, as for any icon.
+            QStyleOption option;
+            option.palette = QGuiApplication::palette();
+            result = QApplication::style()->generatedIconPixmap(mode, result, &option);
+        }
+        return result;
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap image = pixmap(rect.size() * ratio, mode, state);
+        image.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect, image);
+    }
+
+    QIconEngine *clone() const override { return new ResourceIconEngine(FImages); }
+
+    QString key() const override { return QStringLiteral("ResourceIconEngine"); }
+
+private:
+    // The smallest image that fills size, else the largest there is.
+    Image *Best(const QSize &size)
+    {
+        Image *best = nullptr;
+        for (Image &image : FImages) {
+            const bool fills =
+                image.size.width() >= size.width() && image.size.height() >= size.height();
+            const bool bestFills =
+                best && best->size.width() >= size.width() && best->size.height() >= size.height();
+            const qint64 area = qint64(image.size.width()) * image.size.height();
+            const qint64 bestArea = best ? qint64(best->size.width()) * best->size.height() : 0;
+            if (!best || (fills && (!bestFills || area < bestArea)) ||
+                (!fills && !bestFills && area > bestArea)) {
+                best = &image;
+            }
+        }
+        return best;
+    }
+
+    QList<Image> FImages;
+};
+
+// Puts the whole application icon back once the window's first paint is over.
+class WholeIconAfterFirstFrame : public QObject
+{
+public:
+    WholeIconAfterFirstFrame(QWidget *window, QIcon whole)
+        : QObject(window), FWhole(std::move(whole))
+    {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued behind the flush of the frame being painted.
+            QTimer::singleShot(0, qApp, [whole = FWhole] { QApplication::setWindowIcon(whole); });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QIcon FWhole;
+};
+
+// An image's size and format from its header. A PNG's are read straight
+// from its first chunk: a QImageReader costs more than decoding a small image.
+ResourceIconEngine::Image probe(const QString &path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray head = file.read(24);
+        if (head.size() == 24 && head.startsWith("\x89PNG\r\n\x1a\n") &&
+            head.mid(12, 4) == "IHDR") {
+            const auto *bytes = reinterpret_cast<const uchar *>(head.constData());
+            const QSize size(int(qFromBigEndian<quint32>(bytes + 16)),
+                             int(qFromBigEndian<quint32>(bytes + 20)));
+            return {path, size, QByteArrayLiteral("png"), QImage()};
+        }
+    }
+    return {path, QImageReader(path).size(), QByteArray(), QImage()};
+}
+
+} // namespace
+
+QIcon MainIcon(int largest)
+{
+    QList<ResourceIconEngine::Image> images;
+    const QDir folder(QStringLiteral(":/MAINICON"));
+    for (const QString &file : folder.entryList(QDir::Files)) {
+        ResourceIconEngine::Image image = probe(folder.filePath(file));
+        const QSize size = image.size;
+        if (size.isValid() && (largest <= 0 || std::max(size.width(), size.height()) <= largest))
+            images.append(std::move(image));
+    }
+    if (images.isEmpty())
+        return {};
+    return QIcon(new ResourceIconEngine(std::move(images)));
+}
+
+void DeferLargeIconImages(QWidget *window)
+{
+    // A native window takes the application icon when it is made.
+    if (!window->isWindow() || window->testAttribute(Qt::WA_SetWindowIcon))
+        return;
+    const QIcon whole = QApplication::windowIcon();
+    const QIcon small = MainIcon(SmallImageLimit);
+    if (small.isNull() || small.availableSizes() == whole.availableSizes())
+        return;
+    QApplication::setWindowIcon(small);
+    window->installEventFilter(new WholeIconAfterFirstFrame(window, whole));
+}

@@ -1,0 +1,221 @@
+"""The colour dialog through a real AT-SPI client alone, as a screen reader
+or switch access uses it: its tree, a colour chosen and confirmed, and a
+custom colour defined, all through accessible actions and values.
+
+It runs on a private session bus (dbus-run-session) with the AT-SPI bus
+that Debian's at-spi2-core starts on it, and Debian's Python bindings; a
+missing prerequisite fails the test."""
+
+import os
+import shutil
+import sys
+
+SYSTEM_PYTHON = "/usr/bin/python3"
+
+if os.environ.get("OVALORA_ATSPI_BUS") != "private":
+    # Once more on a session bus of its own, with the Python that has
+    # Debian's bindings.
+    runner = shutil.which("dbus-run-session")
+    if not runner or not os.access(SYSTEM_PYTHON, os.X_OK):
+        sys.exit("dbus-run-session and %s are needed (dbus, python3)" % SYSTEM_PYTHON)
+    os.environ["OVALORA_ATSPI_BUS"] = "private"
+    # The accessibility bus puts its socket in the runtime folder: one of
+    # its own keeps it apart from other sessions on the machine.
+    import tempfile
+    runtime = tempfile.mkdtemp(prefix="ovalora-atspi-")
+    os.environ["XDG_RUNTIME_DIR"] = os.environ["OVALORA_ATSPI_RUNTIME"] = runtime
+    os.execv(runner, [runner, "--", SYSTEM_PYTHON] + sys.argv)
+
+import atexit
+
+# Only the folder made above is removed, never a runtime folder of the user's.
+if os.environ.get("OVALORA_ATSPI_RUNTIME") == os.environ.get("XDG_RUNTIME_DIR"):
+    atexit.register(shutil.rmtree, os.environ["OVALORA_ATSPI_RUNTIME"], True)
+
+import time
+import unittest
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+from xsession import TIMEOUT, XSession, wait_until  # noqa: E402
+
+BLUE = (0x00, 0x00, 0xFF)
+ELLIPSE_CENTRE = (5 + 135, 35 + 85)  # in the main window's client area
+
+# The roles of controls, which each need a name.
+CONTROL_ROLES = {Atspi.Role.PUSH_BUTTON, Atspi.Role.RADIO_BUTTON, Atspi.Role.SLIDER,
+                 Atspi.Role.SPIN_BUTTON, Atspi.Role.TEXT, Atspi.Role.IMAGE,
+                 Atspi.Role.CHECK_BOX}
+
+
+def pump(seconds=0.0):
+    """Lets AT-SPI events arrive."""
+    deadline = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while True:
+        while context.pending():
+            context.iteration(False)
+        if time.monotonic() >= deadline:
+            return
+        time.sleep(0.02)
+
+
+def children(node):
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield child
+
+
+def descendants(node, depth=0):
+    for child in children(node):
+        yield child
+        if depth < 30:
+            yield from descendants(child, depth + 1)
+
+
+def find(root, name, role=None):
+    for node in descendants(root):
+        if node.get_name() == name and (role is None or node.get_role() == role):
+            return node
+    return None
+
+
+def act(node, *names):
+    """Runs the first of the actions named (in any case) that the node has."""
+    for i in range(node.get_n_actions()):
+        if node.get_action_name(i).lower() in names:
+            return node.do_action(i)
+    raise AssertionError("%s has none of the actions %s" % (node.get_name(), names))
+
+
+def press(node):
+    return act(node, "press", "click")
+
+
+class AccessibilityTest(unittest.TestCase):
+    def setUp(self):
+        self.x = XSession(self).__enter__()
+        self.addCleanup(self.x.__exit__, None, None, None)
+        os.environ["DISPLAY"] = self.x.display
+        self.app = self.x.start(env={
+            "DBUS_SESSION_BUS_ADDRESS": os.environ["DBUS_SESSION_BUS_ADDRESS"],
+            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+        })
+        self.app.wait_mapped()
+        self.root = wait_until(self.application, what="the program on the AT-SPI bus")
+
+    def application(self):
+        desktop = Atspi.get_desktop(0)
+        for child in children(desktop):
+            try:
+                if child.get_process_id() == self.app.process.pid:
+                    return child
+            except GLib.Error:
+                pass
+        return None
+
+    def open_dialog(self):
+        press(wait_until(lambda: find(self.root, "Button1", Atspi.Role.PUSH_BUTTON),
+                         what="Button1"))
+        dialog = wait_until(lambda: find(self.root, "Color"), what="the colour dialog")
+        wait_until(lambda: find(dialog, "OK", Atspi.Role.PUSH_BUTTON), what="its OK button")
+        self.x.settle()
+        return dialog
+
+    def confirm(self, dialog):
+        press(find(dialog, "OK", Atspi.Role.PUSH_BUTTON))
+        wait_until(lambda: self.app.windows() == [self.app.window], what="the dialog to close")
+        self.x.settle()
+
+    def test_every_control_has_a_role_and_a_name(self):
+        dialog = self.open_dialog()
+        press(find(dialog, "Define Custom Colors >>", Atspi.Role.PUSH_BUTTON))
+        wait_until(lambda: find(dialog, "Hue and saturation", Atspi.Role.SLIDER),
+                   what="the expanded form")
+        pump(0.3)
+        controls = [n for n in descendants(dialog) if n.get_role() in CONTROL_ROLES]
+        roles = {}
+        for node in controls:
+            name = node.get_name()
+            self.assertTrue(name, "a %s without a name" % node.get_role_name())
+            roles.setdefault(node.get_role_name(), []).append(name)
+        swatches = roles.get("radio button", [])
+        self.assertEqual(len(swatches), 64, swatches)
+        self.assertEqual(len(set(swatches)), 64)
+        for node in controls:
+            if node.get_role() == Atspi.Role.RADIO_BUTTON:
+                # A value in words or as hex, said once: the description
+                # adds what the name lacks.
+                said = node.get_name() + " " + node.get_description()
+                self.assertTrue("#" in said or "unset" in said, said)
+                self.assertNotIn(node.get_name(), node.get_description())
+            if node.get_role() in (Atspi.Role.SLIDER, Atspi.Role.SPIN_BUTTON):
+                self.assertIsNotNone(node.get_value_iface(), node.get_name())
+                self.assertLessEqual(node.get_minimum_value(), node.get_current_value())
+                self.assertLessEqual(node.get_current_value(), node.get_maximum_value())
+        sliders = roles.get("slider", [])
+        self.assertEqual(sorted(sliders), ["Hue and saturation", "Luminosity scale"])
+        # Each slider's name is its own, not a number box's as well.
+        for name in sliders:
+            self.assertNotIn(name, roles.get("spin button", []))
+        green = find(dialog, "Green", Atspi.Role.RADIO_BUTTON)  # the preset
+        self.assertTrue(green.get_state_set().contains(Atspi.StateType.CHECKED))
+        press(find(dialog, "Cancel", Atspi.Role.PUSH_BUTTON))
+
+    def test_a_colour_chosen_by_actions_alone_becomes_the_fill(self):
+        dialog = self.open_dialog()
+        blue = find(dialog, "Blue", Atspi.Role.RADIO_BUTTON)
+        act(blue, "toggle", "press")
+        wait_until(lambda: blue.get_state_set().contains(Atspi.StateType.CHECKED),
+                   what="the swatch to be checked")
+        wait_until(lambda: find(dialog, "New", Atspi.Role.IMAGE).get_description() == "#0000FF",
+                   what="the new colour to show")
+        self.confirm(dialog)
+        self.assertEqual(self.app.client_image().pixel(*ELLIPSE_CENTRE), BLUE)
+
+    def test_a_custom_colour_defined_by_actions_and_values(self):
+        changes = []
+        listener = Atspi.EventListener.new(
+            lambda event: changes.append((event.source.get_name(), event.type)))
+        for kind in ("object:property-change:accessible-value", "object:value-changed"):
+            listener.register(kind)
+        self.addCleanup(lambda: [listener.deregister(kind) for kind in
+                                 ("object:property-change:accessible-value",
+                                  "object:value-changed")])
+
+        dialog = self.open_dialog()
+        press(find(dialog, "Define Custom Colors >>", Atspi.Role.PUSH_BUTTON))
+        field = wait_until(lambda: find(dialog, "Hue and saturation", Atspi.Role.SLIDER),
+                           what="the hue and saturation slider")
+        strip = find(dialog, "Luminosity scale", Atspi.Role.SLIDER)
+        self.assertEqual(field.get_current_value(), 120)  # green
+        field.set_current_value(240)
+        strip.set_current_value(25)
+        wait_until(lambda: find(dialog, "New", Atspi.Role.IMAGE).get_description() == "#000080",
+                   what="the colour to follow the sliders")
+        wait_until(lambda: (pump(0.05), {"Hue and saturation", "Luminosity scale"} <=
+                            {name for name, _ in changes})[1],
+                   what="value changes from both sliders")
+        press(find(dialog, "Add to Custom Colors", Atspi.Role.PUSH_BUTTON))
+        wait_until(lambda: find(dialog, "Custom color 1, #000080", Atspi.Role.RADIO_BUTTON),
+                   what="the custom colour")
+        self.confirm(dialog)
+
+        # Offered again at the next opening, and chosen by its action.
+        dialog = self.open_dialog()
+        custom = find(dialog, "Custom color 1, #000080", Atspi.Role.RADIO_BUTTON)
+        self.assertIsNotNone(custom)
+        press(find(dialog, "Red", Atspi.Role.RADIO_BUTTON))
+        act(custom, "toggle", "press")
+        wait_until(lambda: custom.get_state_set().contains(Atspi.StateType.CHECKED),
+                   what="the custom swatch to be checked")
+        self.confirm(dialog)
+        self.assertEqual(self.app.client_image().pixel(*ELLIPSE_CENTRE), (0x00, 0x00, 0x80))
+
+
+if __name__ == "__main__":
+    unittest.main()

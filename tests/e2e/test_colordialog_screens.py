@@ -1,0 +1,100 @@
+"""The colour dialog stays inside the work area of the main window's monitor,
+at opening and when it expands, at any scale and on a second monitor."""
+
+import re
+import unittest
+
+from xsession import XSession, wait_until
+
+CYAN = (0x00, 0xFF, 0xFF)
+ELLIPSE_CENTRE = (5 + 135, 35 + 85)  # in the main window's client area, at 1x
+
+
+def outer_geometry(app, window):
+    out = app.session.run(["xwininfo", "-id", window])
+    field = lambda name: int(re.search(r"%s:\s+(-?\d+)" % name, out).group(1))
+    left, right, top, bottom = (int(v) for v in app.prop("_NET_FRAME_EXTENTS", window).split(","))
+    return (field("Absolute upper-left X") - left, field("Absolute upper-left Y") - top,
+            field("Width") + left + right, field("Height") + top + bottom)
+
+
+def open_dialog(x, app):
+    app.key("space")
+    dialog = wait_until(lambda: [w for w in app.windows() if w != app.window],
+                        what="the colour dialog")[0]
+    wait_until(lambda: x.run(["xdotool", "getwindowfocus"]).strip() == dialog,
+               what="the dialog to take the focus")
+    wait_until(lambda: app.prop("_NET_FRAME_EXTENTS", dialog), what="its frame")
+    x.settle()
+    return dialog
+
+
+def expand(x, app, dialog):
+    before = outer_geometry(app, dialog)
+    app.key("alt+d")
+    wait_until(lambda: outer_geometry(app, dialog)[2] > before[2], what="the dialog to expand")
+    x.settle(0.5)
+    return outer_geometry(app, dialog)
+
+
+class DialogOnScreenTest(unittest.TestCase):
+    def assertInside(self, geometry, area):
+        x, y, width, height = geometry
+        ax, ay, aw, ah = area
+        self.assertGreaterEqual(x, ax, geometry)
+        self.assertGreaterEqual(y, ay, geometry)
+        self.assertLessEqual(x + width, ax + aw, geometry)
+        self.assertLessEqual(y + height, ay + ah, geometry)
+
+    def test_expanded_at_144_dpi_on_1280x720(self):
+        with XSession(self, screens=["1280x720x24"], dpi=144) as x:
+            app = x.start()
+            app.wait_mapped()
+            dialog = open_dialog(x, app)
+            opened = outer_geometry(app, dialog)
+            self.assertInside(opened, (0, 0, 1280, 720))
+            # It fits: the rule's place, to within a device pixel of rounding.
+            self.assertLessEqual(abs(opened[0] - (1280 - opened[2]) // 2), 2, opened)
+            self.assertLessEqual(abs(opened[1] - (720 - opened[3]) // 3), 2, opened)
+            expanded = expand(x, app, dialog)
+            self.assertInside(expanded, (0, 0, 1280, 720))
+            # Moved only as far as needed: the right edge meets the screen's
+            # or the top-left stays (to within the device pixels that one
+            # of Qt's pixels covers at 1.5x).
+            self.assertTrue(expanded[0] + expanded[2] >= 1278 or
+                            abs(expanded[0] - opened[0]) <= 2, (opened, expanded))
+            self.assertLessEqual(abs(expanded[1] - opened[1]), 2, (opened, expanded))
+
+    def test_short_and_expanded_at_192_dpi_on_800x600(self):
+        with XSession(self, screens=["800x600x24"], dpi=192) as x:
+            app = x.start()
+            app.wait_mapped()
+            dialog = open_dialog(x, app)
+            self.assertInside(outer_geometry(app, dialog), (0, 0, 800, 600))
+            self.assertInside(expand(x, app, dialog), (0, 0, 800, 600))
+            # A colour typed into the hex field and confirmed with OK.
+            app.key("alt+x", "ctrl+a")
+            x.run(["xdotool", "type", "#00FFFF"])
+            app.key("Return")
+            wait_until(lambda: app.windows() == [app.window], what="the dialog to close")
+            x.settle()
+            centre = tuple(2 * v for v in ELLIPSE_CENTRE)
+            self.assertEqual(app.client_image().pixel(*centre), CYAN)
+
+    def test_second_monitor_right_of_a_larger_one(self):
+        with XSession(self, screens=["1920x1024x24"]) as x:
+            x.run(["xrandr", "--setmonitor", "large", "1280/340x1024/270+0+0", "none"])
+            x.run(["xrandr", "--setmonitor", "*small", "640/170x480/127+1280+0", "none"])
+            app = x.start()
+            app.wait_mapped()
+            main = app.outer_geometry()
+            self.assertInside(main, (1280, 0, 640, 480))
+            dialog = open_dialog(x, app)
+            self.assertInside(outer_geometry(app, dialog), (1280, 0, 640, 480))
+            self.assertInside(expand(x, app, dialog), (1280, 0, 640, 480))
+            app.key("Escape")
+            wait_until(lambda: app.windows() == [app.window], what="the dialog to close")
+
+
+if __name__ == "__main__":
+    unittest.main()
