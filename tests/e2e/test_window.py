@@ -4,12 +4,8 @@ import re
 import time
 import unittest
 
+from shapecheck import ELLIPSE_CENTRE, GREEN, check_client_area
 from xsession import XSession, wait_until
-
-SKY_BLUE = (0x87, 0xCE, 0xEB)
-GREEN = (0x00, 0xFF, 0x00)
-WHITE = (0xFF, 0xFF, 0xFF)
-BLACK = (0x00, 0x00, 0x00)
 
 # _MOTIF_WM_HINTS bits.
 MWM_HINTS_FUNCTIONS, MWM_HINTS_DECORATIONS = 0x1, 0x2
@@ -96,39 +92,7 @@ class WindowTest(unittest.TestCase):
         assert_centred_on_the_whole_screen(self, self.x, self.app)
 
     def test_shows_button_and_shape_panel(self):
-        image = self.app.client_image()
-        face = image.pixel(2, 150)
-        self.assertNotEqual(face, WHITE)
-        # Panel at left 5, top 35, 324 x 222; its bevel's shadow is on the
-        # right and bottom edges; outside it the window's face colour.
-        for what, (px, py), expected in [
-            ("face left of panel", (4, 150), face),
-            ("panel left edge", (5, 150), WHITE),
-            ("face above panel", (150, 34), face),
-            ("panel top edge", (150, 35), WHITE),
-            ("face right of panel", (329, 150), face),
-            ("face below panel", (150, 257), face),
-            ("panel background", (300, 240), WHITE),
-            ("fill at the centre of the ellipse", (5 + 135, 35 + 85), GREEN),
-            ("outline on the ellipse's left edge", (5 + 23, 35 + 85), SKY_BLUE),
-            ("outline on the ellipse's top edge", (5 + 135, 35 + 23), SKY_BLUE),
-            ("bounding rectangle, left", (5 + 20, 35 + 10 + 20), BLACK),
-            ("bounding rectangle, bottom", (5 + 60, 35 + 20 + 130), BLACK),
-            ("bounding rectangle over the outline", (5 + 20, 35 + 85), BLACK),
-            ("outside the outline", (5 + 12, 35 + 85), WHITE),
-        ]:
-            with self.subTest(what):
-                self.assertEqual(image.pixel(px, py), expected)
-        for what, (px, py) in [("right", (328, 150)), ("bottom", (150, 256))]:
-            with self.subTest("bevel shadow, " + what):
-                shadow = image.pixel(px, py)
-                self.assertLess(sum(shadow), sum(face))
-        with self.subTest("button spans x 10 to 84, y 4 to 28"):
-            inside = image.pixel(47, 16)
-            for px, py in [(10, 16), (84, 16), (47, 4), (47, 28)]:
-                self.assertNotEqual(image.pixel(px, py), inside, (px, py))
-            for px, py in [(9, 16), (85, 16), (47, 3), (47, 29)]:
-                self.assertEqual(image.pixel(px, py), face, (px, py))
+        check_client_area(self, self.app.client_image())
 
     def test_button_has_focus_and_keys_press_it(self):
         focused = self.x.run(["xdotool", "getwindowfocus"]).strip()
@@ -145,7 +109,7 @@ class WindowTest(unittest.TestCase):
                 self.app.wait_dialog_closed()
                 # Cancelled: the fill is as it was, the focus back on the button.
                 after = self.app.client_image()
-                self.assertEqual(after.pixel(5 + 135, 35 + 85), GREEN)
+                self.assertEqual(after.pixel(*ELLIPSE_CENTRE), GREEN)
                 self.assertEqual(after.pixel(10, 16), before.pixel(10, 16), "focus not on button")
 
 
