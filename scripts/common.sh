@@ -29,6 +29,10 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
     qt6-wayland libgl-dev libxcb1-dev libxkbcommon-dev libfontconfig-dev libbenchmark-dev doctest-dev
     fonts-ipafont-gothic qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 
+# What building ovalora.exe and testing it under Wine needs besides: the
+# 32-bit mingw-w64 cross compiler with its binutils, and 32-bit Wine.
+WINDOWS_PACKAGES=(g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386)
+
 # What showing it on a virtual display needs.
 VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth openbox x11-utils xdotool wmctrl imagemagick)
 
@@ -43,6 +47,19 @@ VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth openbox x11-utils xdotool wmctrl imagemagic
 TEST_PACKAGES=("${VIRTUAL_DISPLAY_PACKAGES[@]}" icewm weston x11-xserver-utils python3
     desktop-file-utils appstream strace dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi
     gir1.2-atspi-2.0 locales-all fonts-wqy-microhei x11-xkb-utils)
+
+# ensure_i386: 32-bit Wine comes from the i386 architecture, which a fresh
+# amd64 machine does not have yet.
+ensure_i386() {
+    [ "$(dpkg --print-architecture)" = i386 ] && return 0
+    dpkg --print-foreign-architectures | grep -qx i386 && return 0
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    say "Adding the i386 architecture for 32-bit Wine"
+    "${sudo[@]}" dpkg --add-architecture i386
+    # The package lists must be read again to know its packages.
+    unset OVALORA_APT_UPDATED
+}
 
 # configure_and_build DIR [CMAKE OPTIONS...]
 configure_and_build() {

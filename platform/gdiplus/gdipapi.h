@@ -4,20 +4,33 @@
 // drawing library, and one function per drawing operation. Objects are opaque
 // handles; every function returns a status instead of throwing.
 
+#include "hdc.h"
+
 #include <cstdint>
 
-class QPainter;
-
-// The device context of a paint: the painter bound to the surface being painted.
-using HDC = QPainter *;
+// The few Windows types of the interface, spelt as windows.h spells them so
+// both can be seen in one source.
+#ifdef _WIN32
+using INT = int;
+using BOOL = int;
+#ifdef _WIN64
+using ULONG_PTR = unsigned long long;
+#else
+using ULONG_PTR = unsigned long;
+#endif
+#define GDIPAPI_CALLBACK __stdcall
+#else
+using INT = std::int32_t;
+using BOOL = std::int32_t;
+using ULONG_PTR = std::uintptr_t;
+#define GDIPAPI_CALLBACK
+#endif
 
 using ARGB = std::uint32_t;
 using REAL = float;
-using INT = std::int32_t;
-using ULONG_PTR = std::uintptr_t;
 
-// Status values keep the numbers of the original interface, so a status
-// means the same wherever it is logged or compared.
+// Status values keep gdiplus.dll's numbers, so a status means the same
+// on both builds.
 enum GpStatus : int
 {
     Ok = 0,
@@ -61,18 +74,19 @@ constexpr TGPRect MakeRect(INT x, INT y, INT width, INT height)
     return TGPRect{x, y, width, height};
 }
 
-using DebugEventProc = void (*)(int level, const char *message);
+using DebugEventProc = void(GDIPAPI_CALLBACK *)(int level, char *message);
 
+// Laid out as gdiplus.dll reads it.
 struct GdiplusStartupInput
 {
     std::uint32_t GdiplusVersion = 1;
     DebugEventProc DebugEventCallback = nullptr;
-    bool SuppressBackgroundThread = false;
-    bool SuppressExternalCodecs = false;
+    BOOL SuppressBackgroundThread = 0;
+    BOOL SuppressExternalCodecs = 0;
 };
 
-// Nothing is ever written here: the library runs no background thread whose
-// hooks it would have to hand out.
+// Asked for only when the background thread is suppressed, which nothing
+// here does.
 struct GdiplusStartupOutput;
 
 GpStatus GdiplusStartup(ULONG_PTR *token, const GdiplusStartupInput *input,
@@ -95,8 +109,9 @@ GpStatus GdipFillEllipseI(GpGraphics *graphics, GpBrush *brush, INT x, INT y, IN
 GpStatus GdipDrawEllipseI(GpGraphics *graphics, GpPen *pen, INT x, INT y, INT width, INT height);
 GpStatus GdipDrawRectangleI(GpGraphics *graphics, GpPen *pen, INT x, INT y, INT width, INT height);
 
-// Bookkeeping that makes misuse visible to tests: objects created and not yet
-// deleted, and calls refused because the library was not running.
+// Bookkeeping that makes misuse visible to tests, on both builds: objects
+// created and not yet deleted, and calls refused because the library was not
+// running.
 namespace GdiplusDiagnostics {
 int LiveObjectCount();
 int RefusedCallCount();

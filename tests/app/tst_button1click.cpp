@@ -34,19 +34,21 @@ void addCustom(ColorChoiceDialog *dialog, const QString &swatch)
 }
 
 // A dialog that shows nothing: it gives back a set colour and outcome, and
-// keeps the colour it was preset with.
+// keeps the colour it was preset with. One that moves on holds the set
+// colour even when it reports no OK.
 class FakeColorDialog : public TColorDialog
 {
 public:
     using TColorDialog::TColorDialog;
     bool ok = false;
+    bool movesOn = false;
     TColor returned = 0;
     TColor preset = -1;
 
     bool Execute() override
     {
         preset = Color();
-        if (ok)
+        if (ok || movesOn)
             SetColor(returned);
         return ok;
     }
@@ -81,6 +83,8 @@ private slots:
     void okStoresTheChosenColour();
     void topByteNeverReachesTheFill_data();
     void topByteNeverReachesTheFill();
+    void notOkLeavesTheFillAlone_data();
+    void notOkLeavesTheFillAlone();
     void panelIsRepaintedWhateverTheOutcome_data();
     void panelIsRepaintedWhateverTheOutcome();
     void cancelKeepsFillAndCustomColors_data();
@@ -124,9 +128,7 @@ void tst_Button1Click::firstPressPresetsGreenWithAllSlotsUnset()
     pressButton1();
     QCOMPARE(preset, QColor(0, 255, 0));
     QCOMPARE(Form1->ColorDialog1->Color(), TColor(0x0000FF00));
-    CustomColorSlots unset;
-    unset.fill(UnsetCustomColor);
-    QCOMPARE(slotsShown, unset);
+    QCOMPARE(slotsShown, unsetSlots());
     QCOMPARE(owner, WidgetOf(Form1));
     QVERIFY(modal);
 }
@@ -193,6 +195,29 @@ void tst_Button1Click::topByteNeverReachesTheFill()
     QCOMPARE(panel->FBrushColor, expectedFill);
 }
 
+void tst_Button1Click::notOkLeavesTheFillAlone_data()
+{
+    // Writing the component's colour back would show: as opaque where the
+    // fill is not, or as the colour the component moved on to.
+    QTest::addColumn<ARGB>("fill");
+    QTest::addColumn<bool>("movesOn");
+    QTest::newRow("a translucent fill stays translucent") << ARGB(0x40123456) << false;
+    QTest::newRow("a component that moved on") << ARGB(0xFF00FF00) << true;
+}
+
+void tst_Button1Click::notOkLeavesTheFillAlone()
+{
+    QFETCH(ARGB, fill);
+    QFETCH(bool, movesOn);
+    FakeColorDialog fake(nullptr);
+    fake.movesOn = movesOn;
+    fake.returned = 0x000000FF;
+    Form1->ColorDialog1 = &fake;
+    panel->FBrushColor = fill;
+    Form1->Button1Click(nullptr);
+    QCOMPARE(panel->FBrushColor, fill);
+}
+
 void tst_Button1Click::panelIsRepaintedWhateverTheOutcome_data()
 {
     QTest::addColumn<bool>("ok");
@@ -228,15 +253,12 @@ void tst_Button1Click::panelIsRepaintedWhateverTheOutcome()
 
 void tst_Button1Click::cancelKeepsFillAndCustomColors_data()
 {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("Cancel") << "cancel";
-    QTest::newRow("Escape") << "escape";
-    QTest::newRow("window closed") << "close";
+    addDismissalRows();
 }
 
 void tst_Button1Click::cancelKeepsFillAndCustomColors()
 {
-    QFETCH(QString, how);
+    QFETCH(Dismissal, dismissal);
     whenDialogOpens([](ColorChoiceDialog *dialog) {
         addCustom(dialog, "Red");
         QTest::mouseClick(named<QAbstractButton>(dialog, "Yellow"), Qt::LeftButton);
@@ -247,14 +269,9 @@ void tst_Button1Click::cancelKeepsFillAndCustomColors()
     const std::vector<String> custom = Form1->ColorDialog1->CustomColors();
     QCOMPARE(fill, ARGB(0xFFFFFF00));
 
-    whenDialogOpens([how](ColorChoiceDialog *dialog) {
+    whenDialogOpens([dismissal](ColorChoiceDialog *dialog) {
         addCustom(dialog, "Blue");
-        if (how == "cancel")
-            QTest::mouseClick(button(dialog, "Cancel"), Qt::LeftButton);
-        else if (how == "escape")
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        else
-            dialog->close();
+        dismiss(dialog, dismissal);
     });
     pressButton1();
     QCOMPARE(panel->FBrushColor, fill);

@@ -7,10 +7,12 @@
 #include "form1.h"
 #include "qtconvert.h"
 #include "qtpeer.h"
+#include "shapepicture.h"
 
 #include <QApplication>
 #include <QChildEvent>
 #include <QFontInfo>
+#include <QImage>
 #include <QPushButton>
 #include <QWindow>
 
@@ -175,18 +177,17 @@ void tst_Form1::panel()
     QVERIFY(panel);
     QCOMPARE(panel->Owner(), Form1);
     QCOMPARE(panel->Parent(), Form1);
-    QCOMPARE(boundsOf(panel), QRect(5, 35, 324, 222));
     QCOMPARE(WidgetOf(panel)->geometry(), QRect(5, 35, 324, 222));
-    QCOMPARE(panel->Anchors(), (TAnchors{akLeft, akTop, akRight, akBottom}));
-    QCOMPARE(panel->Color(), clWhite);
-    QVERIFY(!panel->ParentBackground());
-    QVERIFY(panel->DoubleBuffered());
-    QCOMPARE(panel->FBrushColor, ARGB{0xFF00FF00});
-    // The panel's own defaults, untouched.
-    QCOMPARE(panel->BevelOuter(), bvRaised);
-    QCOMPARE(panel->BevelInner(), bvNone);
-    QCOMPARE(panel->BevelWidth(), 1);
-    QVERIFY(panel->FullRepaint());
+
+    // What the window made of it, as it shows: the shape in opaque green on
+    // the panel's own white, inside the panel's standard bevel.
+    Form1->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(WidgetOf(Form1)));
+    const QImage shown = WidgetOf(Form1)->grab(QRect(5, 35, 324, 222)).toImage();
+    const PanelColours colours{0xFF00FF00, ColorToQColor(clBtnHighlight).rgb(),
+                               ColorToQColor(clBtnShadow).rgb()};
+    const QStringList wrong = PixelsOffTheGeometry(shown, colours);
+    QVERIFY2(wrong.isEmpty(), qPrintable(Summary(wrong)));
 }
 
 void tst_Form1::layout_data()

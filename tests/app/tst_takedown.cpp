@@ -1,20 +1,27 @@
-// The program's life as its entry runs it: the framework, then GDI+, then
-// the main window; Run returns when the window closes, the window goes
-// before GDI+ does, and the framework goes last.
+// The program's life as its entry runs it. The entry itself (app/main.cpp)
+// is built into this test under another name and run whole; what it does is
+// watched from the application object's start-up and clean-up hooks. The
+// main window goes while GDI+ is still up, after it has painted; GDI+ goes
+// before the framework frees the application; the entry returns 0.
 
-#include "application.h"
 #include "components.h"
 #include "form1.h"
-#include "forms.h"
 #include "gdipobj.h"
+#include "mypanel.h"
 #include "qtpeer.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
+int OvaloraEntry(); // app/main.cpp's main, renamed for this test
+
 namespace {
+
+QStringList events;
+int panelPaints = 0;
 
 QString gdiplusState()
 {
@@ -22,20 +29,22 @@ QString gdiplusState()
                                            : QStringLiteral("GDI+ down");
 }
 
-// Counts the paints that reach one widget.
-class PaintCounter : public QObject
+// Counts the paints that reach the panel; it outlives the window.
+class PanelPaintCounter : public QObject
 {
 public:
-    QPointer<QWidget> watched;
-    int paints = 0;
+    PanelPaintCounter(QWidget *panel, QObject *parent) : QObject(parent), panel(panel) {}
 
 protected:
     bool eventFilter(QObject *receiver, QEvent *event) override
     {
-        if (receiver == watched && event->type() == QEvent::Paint)
-            ++paints;
+        if (event->type() == QEvent::Paint && panel && receiver == panel)
+            ++panelPaints;
         return false;
     }
+
+private:
+    QPointer<QWidget> panel;
 };
 
 // Reports its own end: the form's components go when the form does.
@@ -51,93 +60,69 @@ public:
     std::function<void()> destroyed;
 };
 
+// Runs inside the entry, while the application object is made.
+void watchTheRun()
+{
+    qAddPostRoutine([] { events << QStringLiteral("application freed: %1").arg(gdiplusState()); });
+    // First thing in the message loop: the window is there and shown.
+    QTimer::singleShot(0, [] {
+        if (!Form1) {
+            events << QStringLiteral("no main window");
+            QCoreApplication::quit();
+            return;
+        }
+        events << QStringLiteral("loop running: %1").arg(gdiplusState());
+        // Made last, so the window destroys it first as it goes.
+        (new DestroyProbe(Form1))->destroyed = [] {
+            events << QStringLiteral("main window destroyed: %1").arg(gdiplusState());
+        };
+        if (const TMyPanel *panel = FindOwned<TMyPanel>(Form1))
+            qApp->installEventFilter(new PanelPaintCounter(WidgetOf(panel), qApp));
+        // Closes the window as its close button would, once the panel has
+        // painted, or after a while in any case.
+        auto *closer = new QTimer(qApp);
+        QObject::connect(closer, &QTimer::timeout, [closer, ticks = 0]() mutable {
+            if (panelPaints > 0 || ++ticks > 200) {
+                closer->stop();
+                Form1->Close();
+            }
+        });
+        closer->start(10);
+    });
+}
+
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(watchTheRun)
 
 class tst_TakeDown : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void entryOrder();
+    void entryRunsAndTakesDownInOrder();
 };
 
-void tst_TakeDown::entryOrder()
+void tst_TakeDown::entryRunsAndTakesDownInOrder()
 {
-    QStringList events;
     const int refused = GdiplusDiagnostics::RefusedCallCount();
-    PaintCounter counter;
-    {
-        ApplicationScope framework("ovalora-test", u"" OVALORA_APP_ID, u"Ovalora");
-        // Declared between the two, so it goes after GDI+ and before the
-        // framework.
-        struct Between
-        {
-            QStringList &events;
-            ~Between()
-            {
-                events << QStringLiteral("after GDI+ scope: %1, application %2")
-                              .arg(gdiplusState(),
-                                   Application ? QStringLiteral("alive") : QStringLiteral("gone"));
-            }
-        } between{events};
-        GdiplusScope gdiplus;
-
-        Application->Initialize();
-        Application->SetMainFormOnTaskBar(true);
-        Application->CreateForm<TForm1>(Form1);
-        QVERIFY(Form1);
-
-        // The window and everything it owns: Button1, ColorDialog1, the panel.
-        const QList<QPointer<QWidget>> windows{WidgetOf(Form1), WidgetOf(Form1->Button1)};
-        QCOMPARE(Form1->ComponentCount(), 3);
-        TMyPanel *panel = FindOwned<TMyPanel>(Form1);
-        QVERIFY(panel);
-        // Made last, so the form destroys it first as it goes.
-        auto *probe = new DestroyProbe(Form1);
-        probe->destroyed = [&] {
-            events << QStringLiteral("form destroyed: %1").arg(gdiplusState());
-        };
-        counter.watched = WidgetOf(panel);
-        qApp->installEventFilter(&counter);
-
-        // Closes the window as its close button would, once the panel has
-        // painted, or after a while in any case.
-        QTimer closer;
-        int ticks = 0;
-        QObject::connect(&closer, &QTimer::timeout, [&] {
-            if (counter.paints > 0 || ++ticks > 200)
-                Form1->Close();
-        });
-        closer.start(10);
-        Application->Run();
-        events << QStringLiteral("run returned");
-        qApp->removeEventFilter(&counter);
-
-        for (const QPointer<QWidget> &window : windows)
-            QVERIFY(window.isNull());
-        QCOMPARE(Application->ComponentCount(), 0);
-        QVERIFY(!Application->MainForm());
-        QVERIFY(counter.paints > 0);
-        QCOMPARE(GdiplusDiagnostics::LiveObjectCount(), 0);
-        QCOMPARE(GdiplusDiagnostics::RefusedCallCount(), refused);
-    }
-    events << (Application ? QStringLiteral("application alive")
-                           : QStringLiteral("application freed"));
+    QCOMPARE(OvaloraEntry(), 0);
     Form1 = nullptr;
 
     const QStringList expected{
-        QStringLiteral("form destroyed: GDI+ up"),
-        QStringLiteral("run returned"),
-        QStringLiteral("after GDI+ scope: GDI+ down, application alive"),
-        QStringLiteral("application freed"),
+        QStringLiteral("loop running: GDI+ up"),
+        QStringLiteral("main window destroyed: GDI+ up"),
+        QStringLiteral("application freed: GDI+ down"),
     };
     QCOMPARE(events, expected);
+    QVERIFY(panelPaints > 0);
+    QCOMPARE(GdiplusDiagnostics::LiveObjectCount(), 0);
+    QCOMPARE(GdiplusDiagnostics::RefusedCallCount(), refused);
 }
 
 int main(int argc, char *argv[])
 {
-    // No application object of the test's own: the test brings up the
-    // framework itself, as the entry does.
+    // No application object of the test's own: the entry makes it.
     tst_TakeDown test;
     return QTest::qExec(&test, argc, argv);
 }

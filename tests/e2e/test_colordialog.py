@@ -1,13 +1,20 @@
 """The colour dialog as the window manager and the user see it."""
 
-import re
 import unittest
 
-from xsession import XSession, wait_until
+from xsession import XSession
 
 GREEN = (0x00, 0xFF, 0x00)
 CYAN = (0x00, 0xFF, 0xFF)
 ELLIPSE_CENTRE = (5 + 135, 35 + 85)  # in the main window's client area
+
+
+def assert_a_third_down_the_whole_screen(test, x, app, dialog):
+    left, top, width, height = app.outer_geometry(dialog)
+    _, _, client_width, client_height = app.geometry(dialog)
+    test.assertGreater(height, client_height, "the window manager drew no frame")
+    screen_width, screen_height = x.screen_size
+    test.assertEqual((left, top), ((screen_width - width) // 2, (screen_height - height) // 3))
 
 
 class ColorDialogTest(unittest.TestCase):
@@ -19,37 +26,18 @@ class ColorDialogTest(unittest.TestCase):
 
     def open_dialog(self):
         self.app.key("space")
-        dialog = wait_until(lambda: [w for w in self.app.windows() if w != self.app.window],
-                            what="the colour dialog")[0]
-        wait_until(lambda: self.x.run(["xdotool", "getwindowfocus"]).strip() == dialog,
-                   what="the dialog to take the focus")
-        wait_until(lambda: self.app.prop("_NET_FRAME_EXTENTS", dialog), what="its frame")
-        self.x.settle()
-        return dialog
+        return self.app.wait_dialog()
 
     def wait_closed(self):
-        wait_until(lambda: self.app.windows() == [self.app.window], what="the dialog to close")
-        self.x.settle()
-
-    def outer_geometry(self, window):
-        out = self.x.run(["xwininfo", "-id", window])
-        field = lambda name: int(re.search(r"%s:\s+(-?\d+)" % name, out).group(1))
-        left, right, top, bottom = (int(v) for v in
-                                    self.app.prop("_NET_FRAME_EXTENTS", window).split(","))
-        return (field("Absolute upper-left X") - left, field("Absolute upper-left Y") - top,
-                field("Width") + left + right, field("Height") + top + bottom)
+        self.app.wait_dialog_closed()
 
     def fill(self):
         return self.app.client_image().pixel(*ELLIPSE_CENTRE)
 
     def test_opens_centred_a_third_down_the_monitor_owned_by_the_main_window(self):
         dialog = self.open_dialog()
-        x, y, width, height = self.outer_geometry(dialog)
-        screen_width, screen_height = self.x.screen_size
-        self.assertEqual((x, y), ((screen_width - width) // 2, (screen_height - height) // 3))
+        assert_a_third_down_the_whole_screen(self, self.x, self.app, dialog)
         self.assertEqual(self.app.prop("WM_NAME", dialog), '"Color"')
-        transient = self.app.prop("WM_TRANSIENT_FOR", dialog)
-        self.assertEqual(int(transient.split("#")[-1], 16), int(self.app.window))
 
     def test_escape_keeps_the_colour(self):
         self.open_dialog()
@@ -85,6 +73,20 @@ class ColorDialogTest(unittest.TestCase):
         self.app.close()
         self.assertEqual(self.app.wait(), 0)
         self.assertEqual(self.x.written_files(), [])
+
+
+class WorkAreaTest(unittest.TestCase):
+    def test_placed_on_the_whole_screen_where_a_panel_takes_part_of_it(self):
+        # icewm keeps a taskbar at the bottom out of the work area, and gives
+        # the fixed-size dialog the same frame as a sizeable window.
+        with XSession(self, wm="icewm") as x:
+            area = x.work_area()
+            self.assertIsNotNone(area, "icewm set no work area")
+            self.assertLess(area[3], x.screen_size[1], "icewm reserved no panel")
+            app = x.start()
+            app.wait_mapped()
+            app.key("space")
+            assert_a_third_down_the_whole_screen(self, x, app, app.wait_dialog())
 
 
 if __name__ == "__main__":

@@ -1,7 +1,6 @@
 """The colour dialog stays inside the work area of the main window's monitor,
 at opening and when it expands, at any scale and on a second monitor."""
 
-import re
 import unittest
 
 from xsession import XSession, wait_until
@@ -10,31 +9,17 @@ CYAN = (0x00, 0xFF, 0xFF)
 ELLIPSE_CENTRE = (5 + 135, 35 + 85)  # in the main window's client area, at 1x
 
 
-def outer_geometry(app, window):
-    out = app.session.run(["xwininfo", "-id", window])
-    field = lambda name: int(re.search(r"%s:\s+(-?\d+)" % name, out).group(1))
-    left, right, top, bottom = (int(v) for v in app.prop("_NET_FRAME_EXTENTS", window).split(","))
-    return (field("Absolute upper-left X") - left, field("Absolute upper-left Y") - top,
-            field("Width") + left + right, field("Height") + top + bottom)
-
-
 def open_dialog(x, app):
     app.key("space")
-    dialog = wait_until(lambda: [w for w in app.windows() if w != app.window],
-                        what="the colour dialog")[0]
-    wait_until(lambda: x.run(["xdotool", "getwindowfocus"]).strip() == dialog,
-               what="the dialog to take the focus")
-    wait_until(lambda: app.prop("_NET_FRAME_EXTENTS", dialog), what="its frame")
-    x.settle()
-    return dialog
+    return app.wait_dialog()
 
 
 def expand(x, app, dialog):
-    before = outer_geometry(app, dialog)
+    before = app.outer_geometry(dialog)
     app.key("alt+d")
-    wait_until(lambda: outer_geometry(app, dialog)[2] > before[2], what="the dialog to expand")
+    wait_until(lambda: app.outer_geometry(dialog)[2] > before[2], what="the dialog to expand")
     x.settle(0.5)
-    return outer_geometry(app, dialog)
+    return app.outer_geometry(dialog)
 
 
 class DialogOnScreenTest(unittest.TestCase):
@@ -51,7 +36,7 @@ class DialogOnScreenTest(unittest.TestCase):
             app = x.start()
             app.wait_mapped()
             dialog = open_dialog(x, app)
-            opened = outer_geometry(app, dialog)
+            opened = app.outer_geometry(dialog)
             self.assertInside(opened, (0, 0, 1280, 720))
             # It fits: the rule's place, to within a device pixel of rounding.
             self.assertLessEqual(abs(opened[0] - (1280 - opened[2]) // 2), 2, opened)
@@ -70,14 +55,13 @@ class DialogOnScreenTest(unittest.TestCase):
             app = x.start()
             app.wait_mapped()
             dialog = open_dialog(x, app)
-            self.assertInside(outer_geometry(app, dialog), (0, 0, 800, 600))
+            self.assertInside(app.outer_geometry(dialog), (0, 0, 800, 600))
             self.assertInside(expand(x, app, dialog), (0, 0, 800, 600))
             # A colour typed into the hex field and confirmed with OK.
             app.key("alt+x", "ctrl+a")
             x.run(["xdotool", "type", "#00FFFF"])
             app.key("Return")
-            wait_until(lambda: app.windows() == [app.window], what="the dialog to close")
-            x.settle()
+            app.wait_dialog_closed()
             centre = tuple(2 * v for v in ELLIPSE_CENTRE)
             self.assertEqual(app.client_image().pixel(*centre), CYAN)
 
@@ -90,10 +74,10 @@ class DialogOnScreenTest(unittest.TestCase):
             main = app.outer_geometry()
             self.assertInside(main, (1280, 0, 640, 480))
             dialog = open_dialog(x, app)
-            self.assertInside(outer_geometry(app, dialog), (1280, 0, 640, 480))
+            self.assertInside(app.outer_geometry(dialog), (1280, 0, 640, 480))
             self.assertInside(expand(x, app, dialog), (1280, 0, 640, 480))
             app.key("Escape")
-            wait_until(lambda: app.windows() == [app.window], what="the dialog to close")
+            app.wait_dialog_closed()
 
 
 if __name__ == "__main__":

@@ -19,10 +19,7 @@ class LanguageTest(unittest.TestCase):
             app.wait_mapped()
             self.assertEqual(app.prop("WM_NAME"), '"GDI+ Ovalora"')
             app.key("space")
-            dialog = wait_until(lambda: [w for w in app.windows() if w != app.window],
-                                what="the colour dialog")[0]
-            wait_until(lambda: x.run(["xdotool", "getwindowfocus"]).strip() == dialog,
-                       what="the dialog to take the focus")
+            dialog = app.wait_dialog()
             self.assertEqual(app.prop("WM_NAME", dialog), '"%s"' % title)
             width = self.width(x, dialog)
 
@@ -38,8 +35,7 @@ class LanguageTest(unittest.TestCase):
             x.settle(0.2)
             app.key(*"123456")
             app.key("Return")
-            wait_until(lambda: app.windows() == [app.window], what="the dialog to close")
-            x.settle()
+            app.wait_dialog_closed()
             self.assertEqual(app.client_image().pixel(*ELLIPSE_CENTRE), (0x12, 0x34, 0x56))
             self.assertEqual(app.prop("WM_NAME"), '"GDI+ Ovalora"')
             app.close()

@@ -20,8 +20,8 @@ APP_ID = "org.ovalora.Ovalora"
 
 class WaylandTest(unittest.TestCase):
     def setUp(self):
-        if not shutil.which("weston"):
-            self.skipTest("weston is not installed")
+        # A missing compositor is a failure, not a pass: scripts/test installs it.
+        self.assertIsNotNone(shutil.which("weston"), "weston is not installed")
         self.workdir = tempfile.mkdtemp(prefix="ovalora-wayland-")
         self.addCleanup(shutil.rmtree, self.workdir, ignore_errors=True)
         compositor_runtime = os.path.join(self.workdir, "compositor")

@@ -4,12 +4,8 @@ import re
 import time
 import unittest
 
+from shapecheck import ELLIPSE_CENTRE, GREEN, check_client_area
 from xsession import XSession, wait_until
-
-SKY_BLUE = (0x87, 0xCE, 0xEB)
-GREEN = (0x00, 0xFF, 0x00)
-WHITE = (0xFF, 0xFF, 0xFF)
-BLACK = (0x00, 0x00, 0x00)
 
 # _MOTIF_WM_HINTS bits.
 MWM_HINTS_FUNCTIONS, MWM_HINTS_DECORATIONS = 0x1, 0x2
@@ -22,6 +18,16 @@ MWM_DECOR_MENU, MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 0x10, 0x20, 0x40
 def motif_hints(value):
     flags, functions, decorations = (int(v, 16) for v in value.split(",")[:3])
     return flags, functions, decorations
+
+
+def assert_centred_on_the_whole_screen(test, x, app):
+    _, _, width, height = app.geometry()
+    test.assertEqual((width, height), (334, 262))
+    left, top, outer_width, outer_height = app.outer_geometry()
+    screen_width, screen_height = x.screen_size
+    test.assertGreater(outer_height, height, "the window manager drew no frame")
+    test.assertEqual((left, top), ((screen_width - outer_width) // 2,
+                                   (screen_height - outer_height) // 2))
 
 
 class WindowTest(unittest.TestCase):
@@ -83,48 +89,10 @@ class WindowTest(unittest.TestCase):
                 self.assertEqual(bool(decorations & bit), present)
 
     def test_opens_at_its_design_size_centred_on_the_screen(self):
-        _, _, width, height = self.app.geometry()
-        self.assertEqual((width, height), (334, 262))
-        x, y, outer_width, outer_height = self.app.outer_geometry()
-        screen_width, screen_height = self.x.screen_size
-        self.assertGreater(outer_height, height, "the window manager drew no frame")
-        self.assertEqual((x, y), ((screen_width - outer_width) // 2,
-                                  (screen_height - outer_height) // 2))
+        assert_centred_on_the_whole_screen(self, self.x, self.app)
 
     def test_shows_button_and_shape_panel(self):
-        image = self.app.client_image()
-        face = image.pixel(2, 150)
-        self.assertNotEqual(face, WHITE)
-        # Panel at left 5, top 35, 324 x 222; its bevel's shadow is on the
-        # right and bottom edges; outside it the window's face colour.
-        for what, (px, py), expected in [
-            ("face left of panel", (4, 150), face),
-            ("panel left edge", (5, 150), WHITE),
-            ("face above panel", (150, 34), face),
-            ("panel top edge", (150, 35), WHITE),
-            ("face right of panel", (329, 150), face),
-            ("face below panel", (150, 257), face),
-            ("panel background", (300, 240), WHITE),
-            ("fill at the centre of the ellipse", (5 + 135, 35 + 85), GREEN),
-            ("outline on the ellipse's left edge", (5 + 23, 35 + 85), SKY_BLUE),
-            ("outline on the ellipse's top edge", (5 + 135, 35 + 23), SKY_BLUE),
-            ("bounding rectangle, left", (5 + 20, 35 + 10 + 20), BLACK),
-            ("bounding rectangle, bottom", (5 + 60, 35 + 20 + 130), BLACK),
-            ("bounding rectangle over the outline", (5 + 20, 35 + 85), BLACK),
-            ("outside the outline", (5 + 12, 35 + 85), WHITE),
-        ]:
-            with self.subTest(what):
-                self.assertEqual(image.pixel(px, py), expected)
-        for what, (px, py) in [("right", (328, 150)), ("bottom", (150, 256))]:
-            with self.subTest("bevel shadow, " + what):
-                shadow = image.pixel(px, py)
-                self.assertLess(sum(shadow), sum(face))
-        with self.subTest("button spans x 10 to 84, y 4 to 28"):
-            inside = image.pixel(47, 16)
-            for px, py in [(10, 16), (84, 16), (47, 4), (47, 28)]:
-                self.assertNotEqual(image.pixel(px, py), inside, (px, py))
-            for px, py in [(9, 16), (85, 16), (47, 3), (47, 29)]:
-                self.assertEqual(image.pixel(px, py), face, (px, py))
+        check_client_area(self, self.app.client_image())
 
     def test_button_has_focus_and_keys_press_it(self):
         focused = self.x.run(["xdotool", "getwindowfocus"]).strip()
@@ -136,18 +104,25 @@ class WindowTest(unittest.TestCase):
         for key in ["space", "Return", "KP_Enter"]:
             with self.subTest(key):
                 self.app.key(key)
-                dialog = wait_until(lambda: [w for w in self.app.windows() if w != self.app.window],
-                                    what="the colour dialog")[0]
-                wait_until(lambda: self.x.run(["xdotool", "getwindowfocus"]).strip() == dialog,
-                           what="the dialog to take the focus")
+                self.app.wait_dialog()
                 self.app.key("Escape")
-                wait_until(lambda: self.app.windows() == [self.app.window],
-                           what="the dialog to close")
-                self.x.settle()
+                self.app.wait_dialog_closed()
                 # Cancelled: the fill is as it was, the focus back on the button.
                 after = self.app.client_image()
-                self.assertEqual(after.pixel(5 + 135, 35 + 85), GREEN)
+                self.assertEqual(after.pixel(*ELLIPSE_CENTRE), GREEN)
                 self.assertEqual(after.pixel(10, 16), before.pixel(10, 16), "focus not on button")
+
+
+class WorkAreaTest(unittest.TestCase):
+    def test_centred_on_the_whole_screen_where_a_panel_takes_part_of_it(self):
+        # icewm keeps a taskbar at the bottom out of the work area.
+        with XSession(self, wm="icewm") as x:
+            area = x.work_area()
+            self.assertIsNotNone(area, "icewm set no work area")
+            self.assertLess(area[3], x.screen_size[1], "icewm reserved no panel")
+            app = x.start()
+            app.wait_mapped()
+            assert_centred_on_the_whole_screen(self, x, app)
 
 
 class CloseTest(unittest.TestCase):

@@ -13,7 +13,7 @@ import signal
 import subprocess
 import unittest
 
-from xsession import XSession, program_path, wait_until
+from xsession import XSession, program_path
 
 TRACED = ("execve,creat,open,openat,openat2,rename,renameat,renameat2,unlink,unlinkat,mkdir,mkdirat,"
           "link,linkat,symlink,symlinkat,truncate,ftruncate,chmod,fchmodat,chown,fchownat,"
@@ -151,20 +151,10 @@ class NoWriteTest(unittest.TestCase):
             press = ["xdotool", "mousemove", "--window", window, str(BUTTON1_CENTRE[0]),
                      str(BUTTON1_CENTRE[1]), "click", "1"]
 
-            def dialog_open():
-                return len(app.windows()) >= 2 or len(x.run(
-                    ["xdotool", "search", "--onlyvisible", "--name", "^Color$"],
-                    check=False).split()) >= 1
-
-            def dialog_gone():
-                return not x.run(["xdotool", "search", "--onlyvisible", "--name", "^Color$"],
-                                 check=False).strip()
-
             # Custom colours defined and confirmed, then an opening that is
             # cancelled.
             x.run(press)
-            wait_until(dialog_open, timeout=10, what="the colour dialog")
-            x.settle(0.2)
+            app.wait_dialog()
             app.key("alt+d")
             x.settle(0.2)
             for red in ("200", "100"):
@@ -172,12 +162,11 @@ class NoWriteTest(unittest.TestCase):
                 x.run(["xdotool", "type", "--delay", "20", red])
                 app.key("alt+a")
             app.key("Return")
-            wait_until(dialog_gone, what="the dialog to close with OK")
+            app.wait_dialog_closed()
             x.run(press)
-            wait_until(dialog_open, timeout=10, what="the colour dialog again")
-            x.settle(0.2)
+            app.wait_dialog()
             app.key("Escape")
-            wait_until(dialog_gone, what="the dialog to close with Cancel")
+            app.wait_dialog_closed()
 
             app.close()
             # strace waits for every process it traces: one left behind

@@ -8,7 +8,7 @@ import sys
 import time
 import unittest
 
-from xsession import XSession, wait_until
+from xsession import XSession
 
 # Starts the program with the three signals at their default, whatever the
 # test runner left them at (a background job runs with SIGINT ignored).
@@ -30,15 +30,9 @@ class SignalTest(unittest.TestCase):
         self.addCleanup(self.x.__exit__, None, None, None)
 
     def open_dialog(self, app):
-        """Presses Button1; returns False if no dialog window came."""
         self.x.run(["xdotool", "mousemove", "--window", app.window, str(BUTTON1_CENTRE[0]),
                     str(BUTTON1_CENTRE[1]), "click", "1"])
-        try:
-            wait_until(lambda: len(app.windows()) >= 2, timeout=5, what="the colour dialog")
-        except TimeoutError:
-            return False
-        self.x.settle(0.2)
-        return True
+        app.wait_dialog()
 
     def test_signal_ends_program_with_exit_code_0(self):
         for name, number in [("SIGTERM", signal.SIGTERM), ("SIGHUP", signal.SIGHUP),
@@ -47,10 +41,8 @@ class SignalTest(unittest.TestCase):
                 with self.subTest(signal=name, dialog_open=dialog_open):
                     app = self.x.start(wrapper=DEFAULT_SIGNALS)
                     app.wait_mapped()
-                    if dialog_open and not self.open_dialog(app):
-                        app.process.terminate()
-                        app.wait()
-                        self.skipTest("the colour dialog does not open yet")
+                    if dialog_open:
+                        self.open_dialog(app)
                     sent = time.monotonic()
                     app.process.send_signal(number)
                     code = app.wait(timeout=10)

@@ -17,6 +17,10 @@ ends everything that was started, even when the test failed.
                 app.wait_mapped()               # mapped, framed and painted
                 self.assertEqual(app.prop("WM_NAME"), '"GDI+ Ovalora"')
                 image = x.screenshot()          # image.pixel(x, y) -> (r, g, b)
+                app.key("space")                # Button1 has the focus
+                dialog = app.wait_dialog()      # shown, framed, focused
+                app.key("Escape")
+                app.wait_dialog_closed()
                 app.close()                     # as the window manager's close command
                 self.assertEqual(app.wait(), 0)
                 self.assertEqual(x.written_files(), [])
@@ -126,30 +130,67 @@ class App:
 
     def prop(self, name, window=None):
         """The value of one property as xprop prints it after '=' or ':',
-        or None if it is not set."""
+        or None if it is not set (or the window is gone)."""
         out = self.session.run(["xprop", "-id", window or self.window, name], check=False)
-        m = re.match(r"^%s(?:\([^)]*\))?\s*(?:=|:)\s*(.*)$" % re.escape(name), out.strip(), re.S)
-        return m.group(1).strip() if m else None
+        m = re.match(r"^%s(?:\(([^)]*)\))?\s*(?:=|:)\s*(.*)$" % re.escape(name), out.strip(),
+                     re.S)
+        # A set property names its type in brackets; xprop's "not found."
+        # and "no such atom on any window." have none.
+        return m.group(2).strip() if m and m.group(1) is not None else None
 
-    def frame_extents(self):
-        """(left, right, top, bottom) of the window manager's frame."""
-        value = self.prop("_NET_FRAME_EXTENTS")
+    def frame_extents(self, window=None):
+        """(left, right, top, bottom) of the window manager's frame, or None
+        while it has not framed the window."""
+        value = self.prop("_NET_FRAME_EXTENTS", window)
         if value is None:
             return None
         return tuple(int(v) for v in value.split(","))
 
-    def geometry(self):
+    def geometry(self, window=None):
         """(x, y, width, height) of the client area on the root window."""
-        out = self.session.run(["xwininfo", "-id", self.window])
+        out = self.session.run(["xwininfo", "-id", window or self.window])
         field = lambda name: int(re.search(r"%s:\s+(-?\d+)" % name, out).group(1))
         return (field("Absolute upper-left X"), field("Absolute upper-left Y"),
                 field("Width"), field("Height"))
 
-    def outer_geometry(self):
+    def outer_geometry(self, window=None):
         """(x, y, width, height) of the outer frame, from _NET_FRAME_EXTENTS."""
-        x, y, w, h = self.geometry()
-        left, right, top, bottom = self.frame_extents()
+        x, y, w, h = self.geometry(window)
+        left, right, top, bottom = self.frame_extents(window)
         return (x - left, y - top, w + left + right, h + top + bottom)
+
+    def dialogs(self):
+        """The program's visible windows that are transient for its main
+        window, as decimal X ids. Found by the main window's _NET_WM_PID, so
+        also when the program runs under a wrapper."""
+        main = self.window
+        pid = self.prop("_NET_WM_PID", main)
+        if pid is None:
+            raise RuntimeError("the main window has no _NET_WM_PID")
+        found = []
+        for window in self.session.run(["xdotool", "search", "--onlyvisible", "--pid", pid],
+                                       check=False).split():
+            owner = self.prop("WM_TRANSIENT_FOR", window)
+            if window != main and owner and int(owner.split("#")[-1], 16) == int(main):
+                found.append(window)
+        return found
+
+    def wait_dialog(self, timeout=TIMEOUT):
+        """Waits until a dialog of the main window is shown, framed and has
+        the keyboard focus; returns it. Times out (a failure) if none comes."""
+        dialog = wait_until(lambda: (self.dialogs() or [None])[0], timeout=timeout,
+                            what="a dialog of the main window")
+        wait_until(lambda: self.session.run(["xdotool", "getwindowfocus"]).strip() == dialog,
+                   timeout=timeout, what="the dialog to take the focus")
+        wait_until(lambda: self.frame_extents(dialog) is not None, timeout=timeout,
+                   what="the dialog's frame")
+        self.session.settle()
+        return dialog
+
+    def wait_dialog_closed(self):
+        """Waits until no dialog of the main window is shown."""
+        wait_until(lambda: not self.dialogs(), what="the dialog to close")
+        self.session.settle()
 
     def client_image(self):
         """A screenshot cut to the client area: a function (x, y) -> (r, g, b)
@@ -381,6 +422,13 @@ class XSession:
         app = App(self, process, output_path, search)
         self.apps.append(app)
         return app
+
+    def work_area(self):
+        """(x, y, width, height) of the first desktop's _NET_WORKAREA, or
+        None if the window manager sets none."""
+        out = self.run(["xprop", "-root", "_NET_WORKAREA"], check=False)
+        m = re.search(r"=\s*(-?\d+),\s*(-?\d+),\s*(\d+),\s*(\d+)", out)
+        return tuple(int(v) for v in m.groups()) if m else None
 
     def settle(self, seconds=0.3):
         """Lets pending X traffic and repaints finish."""

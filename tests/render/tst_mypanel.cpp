@@ -1,13 +1,15 @@
 // The shape panel's pixels, rendered off screen and checked against the
 // geometry: ellipse centre (135, 85), semi-axes 115 and 65, a 13-px outline
 // centred on the curve, a 1-px frame on x = 20, x = 250, y = 20, y = 150.
-// Sample points lie a safe distance from every edge the rasteriser decides.
+// Every pixel is held to shapegeometry.h; the named points below say what
+// each part of the picture is.
 
 #include "forms.h"
 #include "gdipobj.h"
 #include "mypanel.h"
 #include "qtconvert.h"
 #include "qtpeer.h"
+#include "shapepicture.h"
 
 #include <QApplication>
 #include <QImage>
@@ -26,33 +28,14 @@ constexpr QRgb White = 0xFFFFFFFF;
 const QColor Highlight(0xF0, 0xE0, 0xD0);
 const QColor Shadow(0x40, 0x40, 0x80);
 
-enum class Region
-{
-    Fill,
-    Band,
-    Frame,
-    Interior,
-    BevelLight,
-    BevelDark
-};
+using ShapeGeometry::Region;
+const PanelColours Colours{Green, Highlight.rgb(), Shadow.rgb()};
 
 QRgb colourOf(Region region, ARGB fill)
 {
-    switch (region) {
-    case Region::Fill:
-        return fill;
-    case Region::Band:
-        return SkyBlue;
-    case Region::Frame:
-        return Black;
-    case Region::Interior:
-        return White;
-    case Region::BevelLight:
-        return Highlight.rgb();
-    case Region::BevelDark:
-        return Shadow.rgb();
-    }
-    return 0;
+    PanelColours colours = Colours;
+    colours.fill = fill;
+    return ColourOf(region, colours);
 }
 
 // The panel as the main window sets it up, on a bare form of its own.
@@ -96,6 +79,8 @@ private slots:
 
     void pixels_data();
     void pixels();
+    void everyPixelFollowsTheGeometry_data();
+    void everyPixelFollowsTheGeometry();
     void onlyShapeAndPanelColours_data();
     void onlyShapeAndPanelColours();
 
@@ -214,6 +199,22 @@ void tst_MyPanel::pixels()
     QCOMPARE(QColor(image.pixel(point)), QColor(colourOf(region, Green)));
 }
 
+void tst_MyPanel::everyPixelFollowsTheGeometry_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("initial panel") << QSize(324, 222);
+    QTest::newRow("panel smaller than the shape") << QSize(200, 100);
+    QTest::newRow("panel just short of the frame") << QSize(250, 150);
+    QTest::newRow("panel larger than the shape") << QSize(500, 400);
+}
+
+void tst_MyPanel::everyPixelFollowsTheGeometry()
+{
+    QFETCH(QSize, size);
+    const QStringList wrong = PixelsOffTheGeometry(Panel(size).render(), Colours);
+    QVERIFY2(wrong.isEmpty(), qPrintable(Summary(wrong)));
+}
+
 void tst_MyPanel::onlyShapeAndPanelColours_data()
 {
     QTest::addColumn<QSize>("size");
@@ -277,8 +278,18 @@ void tst_MyPanel::newFillShowsAtTheNextPaint()
             changed += before.pixel(x, y) == Green;
         }
     }
-    // The fill inside the band: semi-axes 108.5 and 58.5, about 19 900 pixels.
-    QVERIFY2(changed > 19500 && changed < 20300, qPrintable(QString::number(changed)));
+    // As many as the geometry leaves inside the band, give or take the
+    // pixels on its inner edge.
+    int least = 0, most = 0;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            const auto e = ShapeGeometry::PanelPixel(before.width(), before.height(), x, y);
+            least += e.region == Region::Fill && e.alternative == Region::Fill;
+            most += e.accepts(Region::Fill);
+        }
+    }
+    QVERIFY2(changed >= least && changed <= most,
+             qPrintable(QStringLiteral("%1 not in %2..%3").arg(changed).arg(least).arg(most)));
 }
 
 void tst_MyPanel::paintsReleaseTheirObjects()

@@ -64,3 +64,36 @@ inline void whenDialogOpens(std::function<void(ColorChoiceDialog *)> action)
     });
     timer->start(5);
 }
+
+// The ways to leave the dialog without OK.
+enum class Dismissal
+{
+    CancelButton,
+    Escape,
+    WindowClosed
+};
+Q_DECLARE_METATYPE(Dismissal)
+
+// One row for each way, in a column "dismissal".
+inline void addDismissalRows()
+{
+    QTest::addColumn<Dismissal>("dismissal");
+    QTest::newRow("Cancel") << Dismissal::CancelButton;
+    QTest::newRow("Escape") << Dismissal::Escape;
+    QTest::newRow("window closed") << Dismissal::WindowClosed;
+}
+
+inline void dismiss(ColorChoiceDialog *dialog, Dismissal how)
+{
+    switch (how) {
+    case Dismissal::CancelButton:
+        QTest::mouseClick(button(dialog, "Cancel"), Qt::LeftButton);
+        break;
+    case Dismissal::Escape:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        break;
+    case Dismissal::WindowClosed:
+        dialog->close();
+        break;
+    }
+}

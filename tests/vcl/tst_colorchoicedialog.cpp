@@ -280,6 +280,19 @@ void tst_ColorChoiceDialog::typedValuesStayInStepAndClamp_data()
     QTest::newRow("luminosity to black keeps the hue")
         << QColor(0, 0, 255) << "Luminosity"
         << "0" << QColor(0, 0, 0) << QList<int>{240, 100, 0};
+    QTest::newRow("luminosity to white")
+        << red << "Luminosity"
+        << "100" << QColor(255, 255, 255) << QList<int>{0, 100, 100};
+    // Shown values are rounded: truncating would show 49, 49 and 29.
+    QTest::newRow("luminosity 49.8 shows 50")
+        << red << "Hex color"
+        << "#FE0000" << QColor(0xFE, 0, 0) << QList<int>{0, 100, 50};
+    QTest::newRow("saturation 49.8 shows 50")
+        << red << "Hex color"
+        << "#BF4040" << QColor(0xBF, 0x40, 0x40) << QList<int>{0, 50, 50};
+    QTest::newRow("hue 29.9 shows 30")
+        << red << "Hex color"
+        << "#FF7F00" << QColor(0xFF, 0x7F, 0) << QList<int>{30, 100, 50};
     QTest::newRow("hex") << red << "Hex color"
                          << "#00FFFF" << QColor(0, 255, 255) << QList<int>{180, 100, 50};
     QTest::newRow("hex without #, lower case")

@@ -11,7 +11,6 @@
 #include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -34,7 +33,6 @@ private slots:
     void systemColourIsResolved();
     void options_data();
     void options();
-    void dialogIsPlacedOnItsScreen();
 };
 
 void tst_ColorDialog::executeHandsTheDialogColourAndSlots()
@@ -77,28 +75,20 @@ void tst_ColorDialog::okWritesColourAndCustomColors()
 
 void tst_ColorDialog::notOkWritesNothing_data()
 {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("Cancel") << "cancel";
-    QTest::newRow("Escape") << "escape";
-    QTest::newRow("window closed") << "close";
+    addDismissalRows();
 }
 
 void tst_ColorDialog::notOkWritesNothing()
 {
-    QFETCH(QString, how);
+    QFETCH(Dismissal, dismissal);
     TColorDialog component(nullptr);
     component.SetColor(0x00563412);
     component.SetCustomColors(SomeCustomColors);
-    whenDialogOpens([how](ColorChoiceDialog *dialog) {
+    whenDialogOpens([dismissal](ColorChoiceDialog *dialog) {
         QTest::mouseClick(button(dialog, "Define Custom Colors >>"), Qt::LeftButton);
         QTest::mouseClick(named<QAbstractButton>(dialog, "Magenta"), Qt::LeftButton);
         QTest::mouseClick(button(dialog, "Add to Custom Colors"), Qt::LeftButton);
-        if (how == "cancel")
-            QTest::mouseClick(button(dialog, "Cancel"), Qt::LeftButton);
-        else if (how == "escape")
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        else
-            dialog->close();
+        dismiss(dialog, dismissal);
     });
     QVERIFY(!component.Execute());
     QCOMPARE(component.Color(), TColor(0x00563412));
@@ -149,24 +139,6 @@ void tst_ColorDialog::options()
         dialog->reject();
     });
     QVERIFY(!component.Execute());
-}
-
-void tst_ColorDialog::dialogIsPlacedOnItsScreen()
-{
-    // Offscreen no window manager tells the frame, so the frame counted is
-    // none; the dialog's own size places it, the platform's frame goes round.
-    TColorDialog component(nullptr);
-    QPoint at, expected;
-    whenDialogOpens([&](ColorChoiceDialog *dialog) {
-        at = dialog->frameGeometry().topLeft();
-        const TPoint position =
-            DialogPosition(FromQRect(QGuiApplication::primaryScreen()->geometry()),
-                           TSize{dialog->width(), dialog->height()});
-        expected = QPoint(position.X, position.Y);
-        dialog->reject();
-    });
-    component.Execute();
-    QCOMPARE(at, expected);
 }
 
 QTEST_MAIN(tst_ColorDialog)

@@ -66,6 +66,23 @@ void whenModalOpens(std::function<void(bool opened)> then, int triesLeft = 400)
     });
 }
 
+// The program as its entry brings it up, counting the close requests that
+// reach the main window. Should a signal go astray, the run ends after a
+// while instead of hanging.
+struct RunningProgram
+{
+    ApplicationScope framework{"tst_sessionend", u"org.ovalora.Test", u"Ovalora"};
+    GdiplusScope gdiplus;
+    CloseCounter counter;
+
+    RunningProgram()
+    {
+        Application->CreateForm<TForm1>(Form1);
+        WidgetOf(Form1)->installEventFilter(&counter);
+        QTimer::singleShot(10000, WidgetOf(Form1), [] { Form1->Close(); });
+    }
+};
+
 } // namespace
 
 class tst_SessionEnd : public QObject
@@ -111,12 +128,7 @@ void tst_SessionEnd::signalClosesMainWindow()
     QFETCH(Open, open);
 
     {
-        ApplicationScope framework("tst_sessionend", u"org.ovalora.Test", u"Ovalora");
-        GdiplusScope gdiplus;
-        Application->CreateForm<TForm1>(Form1);
-        CloseCounter counter;
-        WidgetOf(Form1)->installEventFilter(&counter);
-
+        RunningProgram program;
         QElapsedTimer sinceSignal;
         bool modalOpened = true;
         const auto raiseSignal = [&](bool opened) {
@@ -143,19 +155,13 @@ void tst_SessionEnd::signalClosesMainWindow()
                 break;
             }
         });
-        // Should the signal go astray, the test ends instead of hanging.
-        QTimer::singleShot(10000, WidgetOf(Form1), [] { Form1->Close(); });
-
         Application->Run();
 
-        if (!modalOpened) {
-            // Execute came back without showing anything.
-            QSKIP("the colour dialog did not open");
-        }
+        QVERIFY2(modalOpened, "the modal window did not open");
         QVERIFY(sinceSignal.isValid());
         QCOMPARE_LT(sinceSignal.elapsed(), 1000);
-        QCOMPARE(counter.closes, 1);
-        QVERIFY(!counter.modalStillOpen);
+        QCOMPARE(program.counter.closes, 1);
+        QVERIFY(!program.counter.modalStillOpen);
     }
     // Back to what it was once the framework is gone.
     QVERIFY(disposition(signal) == SIG_DFL);
@@ -175,12 +181,7 @@ void tst_SessionEnd::ignoredSignalStaysIgnored()
     std::signal(signal, SIG_IGN);
 
     {
-        ApplicationScope framework("tst_sessionend", u"org.ovalora.Test", u"Ovalora");
-        GdiplusScope gdiplus;
-        Application->CreateForm<TForm1>(Form1);
-        CloseCounter counter;
-        WidgetOf(Form1)->installEventFilter(&counter);
-
+        RunningProgram program;
         bool visibleAfterSignal = false;
         QTimer::singleShot(0, WidgetOf(Form1), [&] { raise(signal); });
         QTimer::singleShot(300, WidgetOf(Form1), [&] {
@@ -188,12 +189,11 @@ void tst_SessionEnd::ignoredSignalStaysIgnored()
             // The others still end the session.
             raise(SIGTERM);
         });
-        QTimer::singleShot(10000, WidgetOf(Form1), [] { Form1->Close(); });
 
         Application->Run();
 
         QVERIFY(visibleAfterSignal);
-        QCOMPARE(counter.closes, 1);
+        QCOMPARE(program.counter.closes, 1);
     }
     QVERIFY(disposition(signal) == SIG_IGN);
     QVERIFY(disposition(SIGTERM) == SIG_DFL);
@@ -203,20 +203,15 @@ void tst_SessionEnd::ignoredSignalStaysIgnored()
 // closes as soon as the loop runs, instead of the signal killing the process.
 void tst_SessionEnd::signalDuringStartUpEndsTheRun()
 {
-    ApplicationScope framework("tst_sessionend", u"org.ovalora.Test", u"Ovalora");
-    GdiplusScope gdiplus;
-    Application->CreateForm<TForm1>(Form1);
-    CloseCounter counter;
-    WidgetOf(Form1)->installEventFilter(&counter);
+    RunningProgram program;
     raise(SIGTERM);
-    QTimer::singleShot(10000, WidgetOf(Form1), [] { Form1->Close(); });
 
     QElapsedTimer run;
     run.start();
     Application->Run();
 
     QCOMPARE_LT(run.elapsed(), 1000);
-    QCOMPARE(counter.closes, 1);
+    QCOMPARE(program.counter.closes, 1);
 }
 
 QTEST_APPLESS_MAIN(tst_SessionEnd)

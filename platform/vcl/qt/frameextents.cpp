@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <poll.h>
@@ -75,14 +76,15 @@ bool FrameExtentsQuery::Send(bool fixedSize, xcb_window_t root)
 {
     xcb_connection_t *c = connection.get();
 
-    // The three names in one round trip.
+    // The four names in one round trip.
     const char *const names[] = {"_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS",
-                                 "_NET_FRAME_EXTENTS"};
-    xcb_intern_atom_cookie_t cookies[3];
-    for (int i = 0; i < 3; ++i)
+                                 "_NET_FRAME_EXTENTS", "_MOTIF_WM_HINTS"};
+    constexpr int NameCount = int(std::size(names));
+    xcb_intern_atom_cookie_t cookies[NameCount];
+    for (int i = 0; i < NameCount; ++i)
         cookies[i] = xcb_intern_atom(c, 0, std::strlen(names[i]), names[i]);
-    xcb_atom_t atoms[3] = {};
-    for (int i = 0; i < 3; ++i) {
+    xcb_atom_t atoms[NameCount] = {};
+    for (int i = 0; i < NameCount; ++i) {
         const auto reply = own(xcb_intern_atom_reply(c, cookies[i], nullptr));
         if (!reply)
             return false;
@@ -102,6 +104,15 @@ bool FrameExtentsQuery::Send(bool fixedSize, xcb_window_t root)
     xcb_create_window(c, XCB_COPY_FROM_PARENT, window, root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
                       &mask);
+    // The Motif hints Qt gives both our windows: a border with resize
+    // handles, a title and a window menu; move, resize and close. Window
+    // managers such as icewm draw a thinner border for a fixed-size window
+    // without them, which is not the frame the real window gets.
+    constexpr std::uint32_t MotifFunctionsAndDecorations = 0x3, MoveResizeClose = 0x26,
+                            BorderHandlesTitleMenu = 0x1e;
+    const std::uint32_t motif[5] = {MotifFunctionsAndDecorations, MoveResizeClose,
+                                    BorderHandlesTitleMenu, 0, 0};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atoms[3], atoms[3], 32, 5, motif);
     if (fixedSize) {
         // WM_NORMAL_HINTS with a minimum size equal to the maximum: many
         // window managers leave the resize handles off such a window.

@@ -1,4 +1,7 @@
+// The flat drawing interface over QPainter, for the Linux build.
+
 #include "gdipapi.h"
+#include "gdipbookkeeping.h"
 
 #include <QBrush>
 #include <QColor>
@@ -23,29 +26,7 @@ struct GpGraphics
 
 namespace {
 
-// The library's state is the user-interface thread's: nothing here is shared
-// with another thread.
-struct LibraryState
-{
-    int startups = 0;
-    ULONG_PTR nextToken = 1;
-    int liveObjects = 0;
-    int refusedCalls = 0;
-};
-
-LibraryState &state()
-{
-    static LibraryState s;
-    return s;
-}
-
-bool running()
-{
-    if (state().startups > 0)
-        return true;
-    ++state().refusedCalls;
-    return false;
-}
+using GdiplusBookkeeping::Admit;
 
 QColor toQColor(ARGB argb)
 {
@@ -67,7 +48,7 @@ enum class Shape
 GpStatus paint(GpGraphics *graphics, const QPen &pen, const QBrush &brush, Shape shape,
                const QRectF &rect)
 {
-    if (!running())
+    if (!Admit())
         return GdiplusNotInitialized;
     QPainter &p = *graphics->painter;
     p.setPen(pen);
@@ -81,15 +62,17 @@ GpStatus paint(GpGraphics *graphics, const QPen &pen, const QBrush &brush, Shape
 
 template <typename T> T *track(T *object)
 {
-    ++state().liveObjects;
+    GdiplusBookkeeping::Created();
     return object;
 }
 
 template <typename T> void untrack(T *object)
 {
-    --state().liveObjects;
+    GdiplusBookkeeping::Deleted();
     delete object;
 }
+
+ULONG_PTR nextToken = 1;
 
 } // namespace
 
@@ -100,15 +83,15 @@ GpStatus GdiplusStartup(ULONG_PTR *token, const GdiplusStartupInput *input,
         return InvalidParameter;
     if (input->GdiplusVersion != 1)
         return UnsupportedGdiplusVersion;
-    ++state().startups;
-    *token = state().nextToken++;
+    GdiplusBookkeeping::Started();
+    *token = nextToken++;
     return Ok;
 }
 
 void GdiplusShutdown(ULONG_PTR token)
 {
-    if (token != 0 && state().startups > 0)
-        --state().startups;
+    if (token != 0)
+        GdiplusBookkeeping::Stopped();
 }
 
 GpStatus GdipCreateFromHDC(HDC hdc, GpGraphics **graphics)
@@ -116,7 +99,7 @@ GpStatus GdipCreateFromHDC(HDC hdc, GpGraphics **graphics)
     if (!graphics)
         return InvalidParameter;
     *graphics = nullptr;
-    if (!running())
+    if (!Admit())
         return GdiplusNotInitialized;
     if (!hdc || !hdc->isActive())
         return InvalidParameter;
@@ -133,7 +116,7 @@ GpStatus GdipDeleteGraphics(GpGraphics *graphics)
 {
     if (!graphics)
         return InvalidParameter;
-    const bool up = running();
+    const bool up = Admit();
     graphics->painter->restore();
     untrack(graphics);
     return up ? Ok : GdiplusNotInitialized;
@@ -144,13 +127,13 @@ GpStatus GdipCreatePen1(ARGB color, REAL width, GpUnit unit, GpPen **pen)
     if (!pen)
         return InvalidParameter;
     *pen = nullptr;
-    if (!running())
+    if (!Admit())
         return GdiplusNotInitialized;
     // With the default transform, world units are pixels; the program draws in
     // nothing else.
     if (unit != UnitWorld && unit != UnitPixel)
         return NotImplemented;
-    // A closed outline with the original library's defaults: centred on the
+    // A closed outline with GDI+'s defaults: centred on the
     // curve, flat caps, mitred joins with a limit of 10.
     QPen qpen(QBrush(toQColor(color)), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     qpen.setMiterLimit(10.0);
@@ -162,7 +145,7 @@ GpStatus GdipSetPenColor(GpPen *pen, ARGB color)
 {
     if (!pen)
         return InvalidParameter;
-    if (!running())
+    if (!Admit())
         return GdiplusNotInitialized;
     pen->pen.setColor(toQColor(color));
     return Ok;
@@ -172,7 +155,7 @@ GpStatus GdipSetPenWidth(GpPen *pen, REAL width)
 {
     if (!pen)
         return InvalidParameter;
-    if (!running())
+    if (!Admit())
         return GdiplusNotInitialized;
     pen->pen.setWidthF(width);
     return Ok;
@@ -182,7 +165,7 @@ GpStatus GdipDeletePen(GpPen *pen)
 {
     if (!pen)
         return InvalidParameter;
-    const bool up = running();
+    const bool up = Admit();
     untrack(pen);
     return up ? Ok : GdiplusNotInitialized;
 }
@@ -192,7 +175,7 @@ GpStatus GdipCreateSolidFill(ARGB color, GpSolidFill **brush)
     if (!brush)
         return InvalidParameter;
     *brush = nullptr;
-    if (!running())
+    if (!Admit())
         return GdiplusNotInitialized;
     *brush = track(new GpSolidFill{QBrush(toQColor(color))});
     return Ok;
@@ -202,7 +185,7 @@ GpStatus GdipDeleteBrush(GpBrush *brush)
 {
     if (!brush)
         return InvalidParameter;
-    const bool up = running();
+    const bool up = Admit();
     untrack(brush);
     return up ? Ok : GdiplusNotInitialized;
 }
@@ -227,22 +210,3 @@ GpStatus GdipDrawRectangleI(GpGraphics *graphics, GpPen *pen, INT x, INT y, INT 
         return InvalidParameter;
     return paint(graphics, pen->pen, Qt::NoBrush, Shape::Rectangle, toRect(x, y, width, height));
 }
-
-namespace GdiplusDiagnostics {
-
-int LiveObjectCount()
-{
-    return state().liveObjects;
-}
-
-int RefusedCallCount()
-{
-    return state().refusedCalls;
-}
-
-bool IsRunning()
-{
-    return state().startups > 0;
-}
-
-} // namespace GdiplusDiagnostics

@@ -1,0 +1,37 @@
+// The window of a push button: the system's BUTTON class, which takes the
+// visual style that the manifest asks for.
+
+#include "stdctrls.h"
+#include "winpeer.h"
+
+namespace {
+
+class ButtonPeer : public TWinPeer
+{
+public:
+    explicit ButtonPeer(TButton &button) : TWinPeer(button)
+    {
+        CreateHandle(L"BUTTON", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, true);
+    }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        // Space presses the button by itself; Return does in a dialog, and
+        // here too.
+        if (message == WM_KEYDOWN && (wParam == VK_RETURN)) {
+            SendMessageW(Handle(), BM_CLICK, 0, 0);
+            return 0;
+        }
+        if (message == WM_GETDLGCODE)
+            return DefaultProc(message, wParam, lParam) | DLGC_WANTALLKEYS;
+        return DefaultProc(message, wParam, lParam);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<TControlPeer> CreateButtonPeer(TButton &button)
+{
+    return std::make_unique<ButtonPeer>(button);
+}

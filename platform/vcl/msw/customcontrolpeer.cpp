@@ -1,0 +1,98 @@
+// The window of a control that paints itself, of the back end's class for
+// such controls. Each paint goes into a memory bitmap in client
+// coordinates and reaches the screen in one BitBlt.
+
+#include "controls.h"
+#include "winpeer.h"
+
+namespace {
+
+// A memory bitmap compatible with the screen, for the time of one paint.
+struct Buffer
+{
+    Buffer(HDC screen, TSize size)
+        : dc(CreateCompatibleDC(screen)), bitmap(CreateCompatibleBitmap(screen, size.cx, size.cy)),
+          previous(SelectObject(dc, bitmap))
+    {}
+    ~Buffer()
+    {
+        SelectObject(dc, previous);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+    }
+    Buffer(const Buffer &) = delete;
+    Buffer &operator=(const Buffer &) = delete;
+
+    HDC dc;
+    HBITMAP bitmap;
+    HGDIOBJ previous;
+};
+
+class CustomControlPeer : public TWinPeer
+{
+public:
+    explicit CustomControlPeer(TCustomControl &control) : TWinPeer(control), FCustomControl(control)
+    {
+        // No class background: the paint covers every pixel. The control is
+        // still being constructed, so nothing of it may be asked yet.
+        const wchar_t *windowClass =
+            RegisterWindowClass(u"TCustomControl", CS_DBLCLKS, nullptr, false);
+        CreateHandle(windowClass, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0,
+                     true);
+    }
+
+    void SetFullRepaint(bool value) override { FFullRepaint = value; }
+    void SetOpaque(bool value) override { FOpaque = value; }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        switch (message) {
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_PAINT:
+            PaintBuffered();
+            return 0;
+        case WM_SIZE:
+            if (FFullRepaint)
+                InvalidateRect(Handle(), nullptr, FALSE);
+            Resized(FCustomControl);
+            return 0;
+        }
+        return DefaultProc(message, wParam, lParam);
+    }
+
+private:
+    void PaintBuffered()
+    {
+        PAINTSTRUCT paint{};
+        HDC screen = BeginPaint(Handle(), &paint);
+        const TSize size = ClientSize();
+        if (size.cx > 0 && size.cy > 0) {
+            // The buffer spans the whole client area, so the paint draws in
+            // client coordinates; only the area being repainted is copied.
+            Buffer buffer(screen, size);
+            if (!FOpaque) {
+                // What shows through is the forms' face colour.
+                const RECT all{0, 0, size.cx, size.cy};
+                FillRect(buffer.dc, &all, GetSysColorBrush(COLOR_BTNFACE));
+            }
+            Paint(FCustomControl, buffer.dc);
+            const RECT &area = paint.rcPaint;
+            BitBlt(screen, area.left, area.top, area.right - area.left, area.bottom - area.top,
+                   buffer.dc, area.left, area.top, SRCCOPY);
+        }
+        EndPaint(Handle(), &paint);
+    }
+
+    TCustomControl &FCustomControl;
+    bool FFullRepaint = true;
+    bool FOpaque = false;
+};
+
+} // namespace
+
+std::unique_ptr<TControlPeer> CreateCustomControlPeer(TCustomControl &control)
+{
+    return std::make_unique<CustomControlPeer>(control);
+}

@@ -1,0 +1,19 @@
+// Stored designs on Windows: RCDATA resources named after the form's class.
+
+#include "designloader.h"
+#include "winpeer.h"
+
+bool LoadDesignResource(const String &name, std::string &text)
+{
+    // Resource names are looked up without regard to case.
+    HRSRC resource =
+        FindResourceW(ProgramInstance(), WideText(name), MAKEINTRESOURCEW(10)); // RT_RCDATA
+    if (!resource)
+        return false;
+    HGLOBAL loaded = LoadResource(ProgramInstance(), resource);
+    const void *data = loaded ? LockResource(loaded) : nullptr;
+    if (!data)
+        return false;
+    text.assign(static_cast<const char *>(data), SizeofResource(ProgramInstance(), resource));
+    return true;
+}

@@ -1,0 +1,170 @@
+// The window of a form: a top-level window of the back end's form class,
+// with the program icon.
+
+#include "forms.h"
+#include "graphics.h"
+#include "placement.h"
+#include "winpeer.h"
+
+namespace {
+
+DWORD StyleFor(TFormBorderStyle border, TBorderIcons icons)
+{
+    if (border == bsNone)
+        return WS_POPUP | WS_CLIPCHILDREN;
+    DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME | WS_CLIPCHILDREN;
+    if (icons.Contains(biSystemMenu)) {
+        style |= WS_SYSMENU;
+        // Without the system menu Windows shows neither box.
+        if (icons.Contains(biMinimize))
+            style |= WS_MINIMIZEBOX;
+        if (icons.Contains(biMaximize))
+            style |= WS_MAXIMIZEBOX;
+    }
+    return style;
+}
+
+TRect ToRect(const RECT &r)
+{
+    return TRect{r.left, r.top, r.right, r.bottom};
+}
+
+class FormPeer : public TWinPeer
+{
+public:
+    explicit FormPeer(TForm &form) : TWinPeer(form), FForm(form)
+    {
+        // The form is still being constructed: nothing of it may be asked yet.
+        const wchar_t *windowClass = RegisterWindowClass(u"TForm", CS_DBLCLKS, nullptr, true);
+        // The main form has the program's taskbar entry.
+        CreateHandle(windowClass, StyleFor(bsSizeable, TBorderIcons{biSystemMenu}), WS_EX_APPWINDOW,
+                     false);
+    }
+
+    void SetClientSize(TSize size) override
+    {
+        RECT frame{0, 0, size.cx, size.cy};
+        AdjustWindowRectEx(&frame, GetWindowLongW(Handle(), GWL_STYLE), FALSE,
+                           GetWindowLongW(Handle(), GWL_EXSTYLE));
+        SetWindowPos(Handle(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+    void SetBorder(TFormBorderStyle style, TBorderIcons icons) override
+    {
+        // The client area keeps its size; the frame grows or shrinks round it.
+        const TSize client = ClientSize();
+        SetWindowLongW(Handle(), GWL_STYLE,
+                       (GetWindowLongW(Handle(), GWL_STYLE) & WS_VISIBLE) | StyleFor(style, icons));
+        SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        SetClientSize(client);
+    }
+
+    void PlaceForFirstShow(TPosition position, TFormPeer *mainForm) override
+    {
+        if (position == poDesigned)
+            return;
+        RECT frame{};
+        GetWindowRect(Handle(), &frame);
+        const TSize size{frame.right - frame.left, frame.bottom - frame.top};
+        TPoint place;
+        auto *over = static_cast<TWinPeer *>(mainForm);
+        if (position == poMainFormCenter && over && over != this) {
+            RECT mainFrame{};
+            GetWindowRect(over->Handle(), &mainFrame);
+            place = CenteredOver(ToRect(mainFrame), size);
+        } else {
+            // The primary monitor's whole rectangle, the taskbar included.
+            MONITORINFO monitor{};
+            monitor.cbSize = sizeof(monitor);
+            GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
+            const TRect desktop =
+                Bounds(GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                       GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN));
+            place = ScreenCenteredPosition(ToRect(monitor.rcMonitor), desktop, size);
+        }
+        SetWindowPos(Handle(), nullptr, place.X, place.Y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+    void Show() override
+    {
+        ShowWindow(Handle(), SW_SHOW);
+        UpdateWindow(Handle());
+    }
+
+    void Close() override { PostMessageW(Handle(), WM_CLOSE, 0, 0); }
+
+    void SetColor(TColor color) override
+    {
+        FColor = color;
+        InvalidateRect(Handle(), nullptr, TRUE);
+    }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        switch (message) {
+        case WM_ERASEBKGND: {
+            RECT client{};
+            GetClientRect(Handle(), &client);
+            HBRUSH brush = CreateSolidBrush(static_cast<COLORREF>(ColorToRGB(FColor)));
+            FillRect(reinterpret_cast<HDC>(wParam), &client, brush);
+            DeleteObject(brush);
+            return 1;
+        }
+        case WM_ACTIVATE:
+            // The keyboard focus comes back to where it was, at first to the
+            // first control in the tab order.
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                HWND focus = GetFocus();
+                if (focus && IsChild(Handle(), focus))
+                    FFocus = focus;
+            } else {
+                HWND target = FFocus && IsWindow(FFocus) && IsChild(Handle(), FFocus)
+                                  ? FFocus
+                                  : GetNextDlgTabItem(Handle(), nullptr, FALSE);
+                if (target) {
+                    SetFocus(target);
+                    return 0;
+                }
+            }
+            break;
+        case WM_SIZE:
+            if (wParam != SIZE_MINIMIZED)
+                Resized(FForm);
+            ReportFrame();
+            return 0;
+        case WM_MOVE:
+            ReportFrame();
+            return 0;
+        case WM_CLOSE:
+            // Closing hides the window; whoever watches it decides the rest.
+            ShowWindow(Handle(), SW_HIDE);
+            if (OnClose)
+                OnClose();
+            return 0;
+        }
+        return DefaultProc(message, wParam, lParam);
+    }
+
+private:
+    void ReportFrame()
+    {
+        RECT frame{};
+        GetWindowRect(Handle(), &frame);
+        FrameChanged(FForm, ToRect(frame));
+    }
+
+    TForm &FForm;
+    TColor FColor = clBtnFace;
+    HWND FFocus = nullptr;
+};
+
+} // namespace
+
+std::unique_ptr<TFormPeer> CreateFormPeer(TForm &form)
+{
+    return std::make_unique<FormPeer>(form);
+}

@@ -1,0 +1,83 @@
+// TColorDialog on Windows: the system's colour dialog, ChooseColorW.
+
+#include "controls.h"
+#include "customcolors.h"
+#include "dialogs.h"
+#include "placement.h"
+#include "winpeer.h"
+
+#include <commdlg.h>
+
+namespace {
+
+// Places the dialog once, as it opens, keeping its size: centred
+// horizontally on the whole rectangle of the owner's monitor, its top a
+// third of the free height down.
+UINT_PTR CALLBACK PlaceDialog(HWND dialog, UINT message, WPARAM, LPARAM lParam)
+{
+    if (message != WM_INITDIALOG)
+        return 0;
+    const auto *choose = reinterpret_cast<const CHOOSECOLORW *>(lParam);
+    RECT frame{};
+    GetWindowRect(dialog, &frame);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(choose->hwndOwner, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT &m = monitor.rcMonitor;
+    const TPoint place = DialogPosition(TRect{m.left, m.top, m.right, m.bottom},
+                                        TSize{frame.right - frame.left, frame.bottom - frame.top});
+    SetWindowPos(dialog, nullptr, place.X, place.Y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The dialog gives the focus to its first control itself.
+    return TRUE;
+}
+
+// The window of the form that owns the dialog; nullptr for a dialog that
+// belongs to no control.
+HWND OwnerWindow(TComponent *owner)
+{
+    auto *control = dynamic_cast<TControl *>(owner);
+    auto *peer = control ? static_cast<TWinPeer *>(control->Peer()) : nullptr;
+    return peer ? peer->Handle() : nullptr;
+}
+
+bool OwnerIsGone(TComponent *owner)
+{
+    auto *control = dynamic_cast<TControl *>(owner);
+    return control && !IsWindow(OwnerWindow(owner));
+}
+
+} // namespace
+
+bool TColorDialog::Execute()
+{
+    // A dialog owned by a window that no longer exists cannot be shown;
+    // some versions of the system would show it unowned.
+    if (OwnerIsGone(Owner()))
+        return false;
+    CustomColorSlots slots = ReadCustomColors(FCustomColors);
+    COLORREF custom[CustomColorCount];
+    for (int i = 0; i < CustomColorCount; ++i)
+        custom[i] = slots[i];
+
+    CHOOSECOLORW choose{};
+    choose.lStructSize = sizeof(choose);
+    choose.hwndOwner = OwnerWindow(Owner());
+    choose.rgbResult = static_cast<COLORREF>(ColorToRGB(FColor));
+    choose.lpCustColors = custom;
+    choose.Flags = CC_RGBINIT | CC_ENABLEHOOK;
+    if (FOptions.Contains(cdFullOpen))
+        choose.Flags |= CC_FULLOPEN;
+    if (FOptions.Contains(cdPreventFullOpen))
+        choose.Flags |= CC_PREVENTFULLOPEN;
+    choose.lpfnHook = PlaceDialog;
+
+    // Cancel, and a dialog that could not be shown, change nothing.
+    if (!ChooseColorW(&choose))
+        return false;
+    FColor = static_cast<TColor>(choose.rgbResult & 0xFFFFFF);
+    for (int i = 0; i < CustomColorCount; ++i)
+        slots[i] = custom[i];
+    FCustomColors = WriteCustomColors(slots);
+    return true;
+}

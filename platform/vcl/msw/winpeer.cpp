@@ -1,0 +1,219 @@
+#include "winpeer.h"
+
+#include "classes.h"
+#include "controls.h"
+#include "graphics.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+// Marks the windows of this back end; foreign windows (the colour dialog's,
+// say) keep their own user data, so a property is the safe mark.
+constexpr wchar_t PeerProperty[] = L"OvaloraPeer";
+
+// Children wait here, hidden, from their creation until they get a parent:
+// a child window cannot exist without one.
+HWND ParkingWindow()
+{
+    static HWND parking = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                          ProgramInstance(), nullptr);
+    return parking;
+}
+
+} // namespace
+
+HINSTANCE ProgramInstance()
+{
+    return GetModuleHandleW(nullptr);
+}
+
+LRESULT CALLBACK PeerWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto *create = reinterpret_cast<const CREATESTRUCTW *>(lParam);
+        auto *peer = static_cast<TWinPeer *>(create->lpCreateParams);
+        peer->FHandle = window;
+        SetPropW(window, PeerProperty, peer);
+    }
+    if (TWinPeer *peer = TWinPeer::FromHandle(window))
+        return peer->Dispatch(message, wParam, lParam);
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK PeerSubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    TWinPeer *peer = TWinPeer::FromHandle(window);
+    return peer->Dispatch(message, wParam, lParam);
+}
+
+TWinPeer::TWinPeer(TControl &control) : FControl(control)
+{}
+
+TWinPeer::~TWinPeer()
+{
+    if (FHandle) {
+        // The window's last messages go to its class alone.
+        if (FClassProc)
+            SetWindowLongPtrW(FHandle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FClassProc));
+        RemovePropW(FHandle, PeerProperty);
+        DestroyWindow(FHandle);
+    }
+    if (FFont)
+        DeleteObject(FFont);
+}
+
+TWinPeer *TWinPeer::FromHandle(HWND window)
+{
+    return window ? static_cast<TWinPeer *>(GetPropW(window, PeerProperty)) : nullptr;
+}
+
+const wchar_t *TWinPeer::RegisterWindowClass(const String &name, UINT style, HBRUSH background,
+                                             bool withIcon)
+{
+    static std::map<String, bool> registered;
+    if (!registered[name]) {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof(windowClass);
+        windowClass.style = style;
+        windowClass.lpfnWndProc = PeerWindowProc;
+        windowClass.hInstance = ProgramInstance();
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = background;
+        windowClass.lpszClassName = WideText(name);
+        if (withIcon) {
+            // MAINICON in both sizes the caption and the taskbar show.
+            windowClass.hIcon = static_cast<HICON>(
+                LoadImageW(ProgramInstance(), L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+                           GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
+            windowClass.hIconSm = static_cast<HICON>(LoadImageW(
+                ProgramInstance(), L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+        }
+        RegisterClassExW(&windowClass);
+        registered[name] = true;
+    }
+    return WideText(registered.find(name)->first);
+}
+
+void TWinPeer::CreateHandle(const wchar_t *windowClass, DWORD style, DWORD exStyle, bool child)
+{
+    HWND parent = child ? ParkingWindow() : nullptr;
+    HWND window = CreateWindowExW(exStyle, windowClass, L"", style, 0, 0, 0, 0, parent, nullptr,
+                                  ProgramInstance(), this);
+    if (!window)
+        throw Exception(u"The window of a control could not be created.");
+    if (!FHandle) {
+        // A system window class: its messages pass through this peer first.
+        FHandle = window;
+        SetPropW(window, PeerProperty, this);
+        FClassProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(PeerSubclassProc)));
+    }
+}
+
+LRESULT TWinPeer::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // No exception may unwind through the system's frames.
+    try {
+        if (message == WM_COMMAND && lParam) {
+            // A child's notification goes back to the child that sent it.
+            TWinPeer *child = FromHandle(reinterpret_cast<HWND>(lParam));
+            if (child && child != this) {
+                if (HIWORD(wParam) == BN_CLICKED)
+                    Click(child->Control());
+                return 0;
+            }
+        }
+        if (message == WM_NCDESTROY) {
+            // Gone with its parent: the peer outlives its window.
+            const LRESULT result = DefaultProc(message, wParam, lParam);
+            RemovePropW(FHandle, PeerProperty);
+            FHandle = nullptr;
+            return result;
+        }
+        return WindowProc(message, wParam, lParam);
+    } catch (...) {
+        HandleException(&FControl);
+        return 0;
+    }
+}
+
+LRESULT TWinPeer::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefaultProc(message, wParam, lParam);
+}
+
+LRESULT TWinPeer::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (FClassProc)
+        return CallWindowProcW(FClassProc, FHandle, message, wParam, lParam);
+    return DefWindowProcW(FHandle, message, wParam, lParam);
+}
+
+void TWinPeer::SetParent(TControlPeer *parent)
+{
+    auto *windowParent = static_cast<TWinPeer *>(parent);
+    ::SetParent(FHandle, windowParent ? windowParent->Handle() : ParkingWindow());
+    // A child window does not inherit its parent's font by itself: one
+    // without a font of its own shows its parent's.
+    if (!FFont && windowParent && windowParent->FFont)
+        SendMessageW(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(windowParent->FFont), TRUE);
+}
+
+void TWinPeer::SetBounds(const TRect &bounds)
+{
+    SetWindowPos(FHandle, nullptr, bounds.Left, bounds.Top, std::max(bounds.Width(), 0),
+                 std::max(bounds.Height(), 0), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+TSize TWinPeer::ClientSize() const
+{
+    RECT client{};
+    GetClientRect(FHandle, &client);
+    return TSize{client.right - client.left, client.bottom - client.top};
+}
+
+void TWinPeer::SetFont(const TFont &font)
+{
+    const TFontStyles style = font.Style();
+    // Windows' own font mapper substitutes a face that is not installed.
+    HFONT created = CreateFontW(
+        font.Height(), 0, 0, 0, style.Contains(fsBold) ? FW_BOLD : FW_NORMAL,
+        style.Contains(fsItalic), style.Contains(fsUnderline), style.Contains(fsStrikeOut),
+        font.Charset(), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+        DEFAULT_PITCH | FF_DONTCARE, WideText(font.Name()));
+    SendMessageW(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(created), TRUE);
+    // The children that show this window's font take the new one before the
+    // old one goes.
+    for (HWND child = GetWindow(FHandle, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        TWinPeer *peer = FromHandle(child);
+        if (peer && !peer->FFont)
+            SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(created), TRUE);
+    }
+    if (FFont)
+        DeleteObject(FFont);
+    FFont = created;
+}
+
+void TWinPeer::SetTabOrderAfter(TControlPeer &previous)
+{
+    SetWindowPos(FHandle, static_cast<TWinPeer &>(previous).Handle(), 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void TWinPeer::Show()
+{
+    ShowWindow(FHandle, SW_SHOW);
+}
+
+void TWinPeer::Invalidate()
+{
+    InvalidateRect(FHandle, nullptr, FALSE);
+}
+
+void TWinPeer::SetText(const String &text)
+{
+    SetWindowTextW(FHandle, WideText(text));
+}

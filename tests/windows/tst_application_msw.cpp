@@ -1,0 +1,149 @@
+// The Windows build's application object: an exception that escapes a
+// handler is shown in the system's error box once the event is over, one
+// box at a time, and the message loop goes on.
+
+#include "application.h"
+#include "forms.h"
+#include "stdctrls.h"
+#include "sysutils.h"
+#include "winpeer.h"
+
+#include <atomic>
+#include <chrono>
+#include <doctest/doctest.h>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr wchar_t Title[] = L"Ovalora test";
+
+struct BoxSearch
+{
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK NoteBox(HWND window, LPARAM search)
+{
+    wchar_t className[16] = L"";
+    wchar_t caption[64] = L"";
+    GetClassNameW(window, className, 16);
+    GetWindowTextW(window, caption, 64);
+    if (IsWindowVisible(window) && std::wstring(className) == L"#32770" &&
+        std::wstring(caption) == Title)
+        reinterpret_cast<BoxSearch *>(search)->found.push_back(window);
+    return TRUE;
+}
+
+std::vector<HWND> OpenBoxes()
+{
+    BoxSearch search;
+    EnumWindows(NoteBox, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// Reads and closes each error box that appears, as a user pressing OK.
+class BoxCloser
+{
+public:
+    // While this is set, the event is still being handled.
+    std::atomic<bool> InEvent{false};
+
+    BoxCloser()
+        : FThread([this] {
+              while (!FStop) {
+                  const std::vector<HWND> boxes = OpenBoxes();
+                  if (!boxes.empty()) {
+                      FMostAtOnce = std::max<int>(FMostAtOnce, static_cast<int>(boxes.size()));
+                      if (InEvent)
+                          FDuringEvent = true;
+                      wchar_t text[128] = L"";
+                      // A message box shows its text in the static of id 0xFFFF.
+                      GetDlgItemTextW(boxes.front(), 0xFFFF, text, 128);
+                      {
+                          std::lock_guard<std::mutex> lock(FMutex);
+                          FTexts.emplace_back(text);
+                      }
+                      SendMessageW(boxes.front(), WM_COMMAND, IDOK, 0);
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+              }
+          })
+    {}
+    ~BoxCloser()
+    {
+        FStop = true;
+        FThread.join();
+    }
+    std::vector<std::wstring> Texts()
+    {
+        std::lock_guard<std::mutex> lock(FMutex);
+        return FTexts;
+    }
+    int MostAtOnce() const { return FMostAtOnce; }
+    bool ShownDuringEvent() const { return FDuringEvent; }
+
+private:
+    std::atomic<bool> FStop{false};
+    std::atomic<int> FMostAtOnce{0};
+    std::atomic<bool> FDuringEvent{false};
+    std::mutex FMutex;
+    std::vector<std::wstring> FTexts;
+    std::thread FThread;
+};
+
+// Runs the thread's messages until done says so or time is up.
+template <typename Done> void Pump(Done &&done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+} // namespace
+
+TEST_CASE("an exception that escapes a handler is shown after the event, one box at a time")
+{
+    ApplicationScope framework("ovalora", u"org.ovalora.Test", u"Ovalora test");
+    auto *form = new TForm(Application);
+    auto *button = new TButton(form);
+    button->SetParent(form);
+    form->Show();
+    int clicks = 0;
+    button->OnClick = [&clicks](TObject *) {
+        ++clicks;
+        if (clicks <= 2)
+            throw Exception(u"The first failure");
+        if (clicks == 3)
+            throw Exception(u"The second failure.");
+    };
+    HWND buttonWindow = static_cast<TWinPeer *>(button->Peer())->Handle();
+
+    BoxCloser closer;
+    for (int i = 0; i < 3; ++i) {
+        closer.InEvent = true;
+        SendMessageW(buttonWindow, BM_CLICK, 0, 0);
+        closer.InEvent = false;
+    }
+    CHECK(clicks == 3);
+    Pump([&] { return closer.Texts().size() >= 2; });
+    // The same message twice makes one box; each ends with a full stop.
+    CHECK(closer.Texts() ==
+          std::vector<std::wstring>{L"The first failure.", L"The second failure."});
+    CHECK(closer.MostAtOnce() == 1);
+    CHECK_FALSE(closer.ShownDuringEvent());
+
+    // The loop goes on: the next press runs its handler, and shows nothing.
+    PostMessageW(buttonWindow, BM_CLICK, 0, 0);
+    Pump([&] { return clicks == 4; });
+    CHECK(clicks == 4);
+    CHECK(closer.Texts().size() == 2);
+}

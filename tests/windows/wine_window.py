@@ -1,0 +1,132 @@
+"""ovalora.exe's main window under Wine, as Windows, the window manager and
+the user see it."""
+
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+
+from shapecheck import ELLIPSE_CENTRE, GREEN, check_client_area  # noqa: E402
+from winesession import WineSession, wait_until  # noqa: E402
+
+CAPTION = "GDI+ Ovalora"
+
+# Window styles.
+WS_MAXIMIZEBOX, WS_MINIMIZEBOX, WS_THICKFRAME = 0x00010000, 0x00020000, 0x00040000
+WS_SYSMENU, WS_CAPTION = 0x00080000, 0x00C00000
+
+# _MOTIF_WM_HINTS bits, as Wine tells them to the window manager.
+MWM_FUNC_RESIZE, MWM_FUNC_MOVE, MWM_FUNC_MINIMIZE = 0x2, 0x4, 0x8
+MWM_FUNC_MAXIMIZE, MWM_FUNC_CLOSE = 0x10, 0x20
+MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 0x20, 0x40
+
+
+def size(rect):
+    left, top, right, bottom = rect
+    return right - left, bottom - top
+
+
+class MainWindowTest(unittest.TestCase):
+    def setUp(self):
+        self.x = WineSession(self).__enter__()
+        self.addCleanup(self.x.__exit__, None, None, None)
+        self.app = self.x.start()
+        self.app.wait_mapped()
+        self.info = wait_until(lambda: self.x.wininfo(CAPTION), what="the main window")
+
+    def test_caption_and_a_frame_without_minimise_or_maximise(self):
+        self.assertEqual(self.app.prop("WM_NAME"), '"%s"' % CAPTION)
+        style = int(self.info["style"], 16)
+        for what, bit, present in [("caption", WS_CAPTION, True), ("system menu", WS_SYSMENU, True),
+                                   ("sizeable frame", WS_THICKFRAME, True),
+                                   ("minimise box", WS_MINIMIZEBOX, False),
+                                   ("maximise box", WS_MAXIMIZEBOX, False)]:
+            with self.subTest(style=what):
+                self.assertEqual(style & bit == bit, present)
+        functions, decorations = (int(v, 16) for v in
+                                  self.app.prop("_MOTIF_WM_HINTS").split(",")[1:3])
+        for what, bits, bit, present in [
+            ("resize", functions, MWM_FUNC_RESIZE, True),
+            ("move", functions, MWM_FUNC_MOVE, True),
+            ("close", functions, MWM_FUNC_CLOSE, True),
+            ("minimise", functions, MWM_FUNC_MINIMIZE, False),
+            ("maximise", functions, MWM_FUNC_MAXIMIZE, False),
+            ("minimise button", decorations, MWM_DECOR_MINIMIZE, False),
+            ("maximise button", decorations, MWM_DECOR_MAXIMIZE, False),
+        ]:
+            with self.subTest(window_manager=what):
+                self.assertEqual(bool(bits & bit), present)
+
+    def test_client_334_by_262_and_the_frame_centred_on_the_primary_monitor(self):
+        self.assertEqual(size(self.info["client"]), (334, 262))
+        self.assertEqual(self.app.geometry()[2:], (334, 262))
+        left, top, right, bottom = self.info["window"]
+        width, height = right - left, bottom - top
+        self.assertGreater(height, 262, "no caption bar")
+        p_left, p_top, p_right, p_bottom = self.info["primary"]
+        v_left, v_top = self.info["virtual"][:2]
+        # Divisions truncate toward zero; the corner stays on the desktop.
+        expected = (max(v_left, p_left + int((p_right - p_left - width) / 2)),
+                    max(v_top, p_top + int((p_bottom - p_top - height) / 2)))
+        self.assertEqual((left, top), expected)
+
+    def test_shows_button_and_shape_panel(self):
+        check_client_area(self, self.app.client_image())
+
+    def test_resizing_keeps_the_panel_margins_and_the_shape_in_place(self):
+        for width, height in [(500, 400), (334, 262)]:
+            with self.subTest(size=(width, height)):
+                self.x.run(["xdotool", "windowsize", "--sync", self.app.window, str(width),
+                            str(height)])
+                wait_until(lambda: size(self.x.wininfo(CAPTION)["client"]) == (width, height),
+                           what="the new client size")
+                self.x.settle()
+                image = self.app.client_image()
+                face = image.pixel(2, 150)
+                # The bevel's shadow on the panel's last column and row,
+                # 5 pixels in from the client area's right and bottom.
+                for what, (x, y), beside in [("right", (width - 6, 150), (width - 5, 150)),
+                                             ("bottom", (150, height - 6), (150, height - 5))]:
+                    self.assertLess(sum(image.pixel(x, y)), sum(face), what)
+                    self.assertEqual(image.pixel(*beside), face, what)
+                self.assertEqual(image.pixel(width - 7, height - 7), (0xFF, 0xFF, 0xFF))
+                self.assertEqual(image.pixel(*ELLIPSE_CENTRE), GREEN)
+
+    def test_button_has_the_focus_and_space_and_return_open_the_dialog_placed_by_the_rule(self):
+        self.assertEqual((self.info["focus_class"].lower(), self.info["focus_text"]),
+                         ("button", "Button1"))
+        for key in ["space", "Return"]:
+            with self.subTest(key):
+                self.app.key(key)
+                dialog = wait_until(lambda: self.x.wininfo("Color"), what="the colour dialog")
+                self.app.key("Escape")
+                self.assertEqual(dialog["owner"], CAPTION)
+                self.assertEqual(dialog["active"], "Color")
+                left, top, right, bottom = dialog["window"]
+                m_left, m_top, m_right, m_bottom = dialog["monitor"]
+                self.assertEqual((left, top),
+                                 (m_left + (m_right - m_left - (right - left)) // 2,
+                                  m_top + (m_bottom - m_top - (bottom - top)) // 3))
+                wait_until(lambda: self.x.wininfo("Color") is None, what="the dialog to close")
+                self.x.settle()
+                self.assertEqual(self.app.client_image().pixel(*ELLIPSE_CENTRE), GREEN)
+                info = self.x.wininfo(CAPTION)
+                self.assertEqual(info["focus_text"], "Button1", "focus not back on the button")
+
+
+class CloseTest(unittest.TestCase):
+    def test_closing_ends_with_exit_code_0(self):
+        for how in ["_NET_CLOSE_WINDOW", "alt+F4"]:
+            with self.subTest(how), WineSession(self) as x:
+                app = x.start()
+                app.wait_mapped()
+                if how == "alt+F4":
+                    app.key("alt+F4")
+                else:
+                    app.close()
+                self.assertEqual(app.wait(timeout=15), 0, app.output())
+
+
+if __name__ == "__main__":
+    unittest.main()
