@@ -8,17 +8,24 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QIcon>
 #include <QImage>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -72,6 +79,14 @@ std::unique_ptr<ColorChoiceDialog> openDialog(bool fullOpen, const QColor &initi
     CustomColorSlots custom = unsetSlots();
     custom[0] = 0x563412; // one set slot, so its name with the colour shows too
     auto dialog = std::make_unique<ColorChoiceDialog>(nullptr, initial, custom, fullOpen, false);
+    // OK and Cancel with the icons a Linux desktop's theme gives them, which
+    // the offscreen platform's does not.
+    const auto *buttons = dialog->findChild<QDialogButtonBox *>();
+    for (QAbstractButton *button : buttons->buttons()) {
+        const bool ok = buttons->standardButton(button) == QDialogButtonBox::Ok;
+        button->setIcon(button->style()->standardIcon(ok ? QStyle::SP_DialogOkButton
+                                                         : QStyle::SP_DialogCancelButton));
+    }
     dialog->show();
     if (!QTest::qWaitForWindowActive(dialog.get()))
         qWarning("the dialog did not become active");
@@ -98,6 +113,28 @@ void pressMnemonic(QWidget *window, QKeyCombination key)
     const QString text = QString(QChar(char16_t(key.key()))).toLower();
     QTest::sendKeyEvent(QTest::Press, window, key.key(), text, key.keyboardModifiers());
     QTest::sendKeyEvent(QTest::Release, window, key.key(), text, key.keyboardModifiers());
+}
+
+// Where the label of button is drawn, in the button's device pixels: the
+// columns where it differs from the same button drawn without text or icon.
+std::pair<int, int> labelColumns(QPushButton *button)
+{
+    const QImage drawn = button->grab().toImage();
+    const QString text = button->text();
+    const QIcon icon = button->icon();
+    button->setText({});
+    button->setIcon({});
+    const QImage bare = button->grab().toImage();
+    button->setText(text);
+    button->setIcon(icon);
+    int first = drawn.width(), last = -1;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixel(x, y) != bare.pixel(x, y)) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    return {first, last};
 }
 
 const char *const Languages[] = {"ja", "de", "fr", "zh_CN", "ar"};
@@ -198,6 +235,21 @@ void tst_ColorTranslations::noTextIsCut()
         if (qobject_cast<const QLabel *>(w)) {
             const int advance = w->fontMetrics().horizontalAdvance(QString(text).remove(u'&'));
             QVERIFY2(advance <= w->contentsRect().width(), qPrintable(text));
+        }
+        if (auto *button = qobject_cast<QPushButton *>(const_cast<QWidget *>(w))) {
+            const auto [first, last] = labelColumns(button);
+            // The label clear of the frame on both sides, with a pixel to spare.
+            const qreal dpr = button->devicePixelRatio();
+            const int clear = int(std::ceil(
+                (button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button) + 1) *
+                dpr));
+            const int width = int(button->width() * dpr);
+            QVERIFY2(first >= clear && width - 1 - last >= clear,
+                     qPrintable(QStringLiteral("\"%1\" is drawn in columns %2-%3 of %4")
+                                    .arg(text)
+                                    .arg(first)
+                                    .arg(last)
+                                    .arg(width)));
         }
         const QRect inDialog(w->mapTo(dialog.get(), QPoint(0, 0)), w->size());
         QVERIFY2(dialog->rect().contains(inDialog), qPrintable(text));

@@ -23,12 +23,14 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcutEvent>
 #include <QSpinBox>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTransform>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -272,6 +274,48 @@ void shareButtonIcons(QDialogButtonBox *buttons)
         const QIcon own = button->icon();
         button->setIcon(sharedIcon(buttons->standardButton(button), [&] { return own; }));
     }
+}
+
+// Right to left, the common style sets the text of an icon button's label
+// beside the icon with an alignment the painter then mirrors once more, so
+// the text lands at the button's far edge; kept absolute, it stays by the icon.
+class IconButtonStyle : public QProxyStyle
+{
+public:
+    explicit IconButtonStyle(QObject *parent) : QProxyStyle(QApplication::style()->name())
+    {
+        setParent(parent);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+        m_keepAlignment = element == CE_PushButtonLabel && button && !button->icon.isNull() &&
+                          button->direction == Qt::RightToLeft;
+        QProxyStyle::drawControl(element, option, painter, widget);
+        m_keepAlignment = false;
+    }
+
+    void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette,
+                      bool enabled, const QString &text,
+                      QPalette::ColorRole textRole) const override
+    {
+        if (m_keepAlignment)
+            flags |= Qt::AlignAbsolute;
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+    }
+
+private:
+    mutable bool m_keepAlignment = false;
+};
+
+void shareButtonStyle(QDialogButtonBox *buttons)
+{
+    // Made after the buttons, so deleted after them.
+    auto *style = new IconButtonStyle(buttons);
+    for (QAbstractButton *button : buttons->buttons())
+        button->setStyle(style);
 }
 
 // Custom-painted parts follow the reading direction: painted through this,
@@ -1070,6 +1114,7 @@ void ColorChoiceDialog::buildUi(bool fullOpen, bool preventFullOpen)
     m_cancelButton = m_buttons->button(QDialogButtonBox::Cancel);
     m_okButton->setDefault(true);
     shareButtonIcons(m_buttons);
+    shareButtonStyle(m_buttons);
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
