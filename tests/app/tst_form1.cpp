@@ -142,7 +142,10 @@ void tst_Form1::window()
     QVERIFY(widget->minimumSize() != widget->maximumSize());
 
     // 12-pixel characters in a Japanese gothic that stands in for the
-    // design's typeface, on the window and the button alike.
+    // design's typeface, on the window and the button alike, from the
+    // first frame on.
+    Form1->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(widget));
     for (QWidget *w : {widget, WidgetOf(Form1->Button1)}) {
         // Named outright, so Qt does not look for the missing family first.
         const QString named = w->font().family();

@@ -29,12 +29,10 @@ void substituteWindowsFamilies()
 }
 
 // The family that draws: the one named if it is installed, else its first
-// installed substitute. Naming that one outright spares the font database
-// a search, at every start, for a family that is not there. Asked of
-// fontconfig, so that the window shows before Qt lists every font.
+// installed substitute. Asked of fontconfig: Qt's font database answers
+// only once it has listed every font.
 QString installedFamily(const QString &family)
 {
-    substituteWindowsFamilies();
     static QHash<QString, QString> resolved;
     const auto known = resolved.constFind(family);
     if (known != resolved.cend())
@@ -53,6 +51,13 @@ QString installedFamily(const QString &family)
 }
 
 } // namespace
+
+void NameInstalledFamily(QFont &font)
+{
+    const QStringList families = font.families();
+    if (families.size() > 1)
+        font.setFamily(installedFamily(families.first()));
+}
 
 QPalette::ColorRole SystemColorRole(TColor color)
 {
@@ -96,7 +101,10 @@ TColor QColorToColor(const QColor &color)
 
 QFont FontToQFont(const TFont &source)
 {
-    QFont font(installedFamily(ToQString(source.Name())));
+    substituteWindowsFamilies();
+    const QString family = ToQString(source.Name());
+    QFont font;
+    font.setFamilies(QStringList(family) + QFont::substitutes(family));
     const TFontStyles style = source.Style();
     font.setBold(style.Contains(fsBold));
     font.setItalic(style.Contains(fsItalic));
@@ -110,6 +118,7 @@ QFont FontToQFont(const TFont &source)
     } else if (height > 0) {
         // A cell height: scale the em so that ascent and descent fill it.
         font.setPixelSize(height);
+        NameInstalledFamily(font);
         const QFontMetricsF metrics(font);
         const qreal cell = metrics.ascent() + metrics.descent();
         if (cell > 0)

@@ -41,6 +41,12 @@ QColor ColorToQColor(TColor color);
 // The plain colour of a QColor; its alpha is dropped.
 TColor QColorToColor(const QColor &color);
 
-// The font as Qt draws it, its family replaced by an installed one with the
-// same metrics where it is missing.
+// The font as Qt draws it. It names the family and, where that is missing,
+// the installed ones with the same metrics, best first; a font with a cell
+// height is measured, the others ask nothing of the font system yet.
 QFont FontToQFont(const TFont &font);
+
+// Names outright the family of font that is installed, which spares the
+// font database a search for a family that is not there. The first call
+// reads the font configuration.
+void NameInstalledFamily(QFont &font);

@@ -13,13 +13,37 @@
 
 #include <QEvent>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 #include <algorithm>
+#include <xcb/xcb.h>
 
 namespace {
+
+// A new window waits for the window manager to frame it before it can be
+// drawn: the fonts of its first frame are settled and loaded meanwhile, the
+// window's request already sent.
+void LoadFontsWhileFramed(QWidget &window)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (xcb_connection_t *connection = x11 ? x11->connection() : nullptr)
+        xcb_flush(connection);
+    QList<QWidget *> widgets = window.findChildren<QWidget *>();
+    widgets.prepend(&window);
+    for (QWidget *widget : widgets) {
+        if (!widget->testAttribute(Qt::WA_SetFont))
+            continue;
+        QFont font = widget->font();
+        NameInstalledFamily(font);
+        widget->setFont(font);
+    }
+    for (QWidget *widget : widgets)
+        QFontMetricsF(widget->font()).height();
+}
 
 // What the peers of all kinds share. Interface is the framework's peer class
 // this one implements.
@@ -60,7 +84,11 @@ public:
 
     void SetFont(const TFont &font) override
     {
-        FWidget->setFont(FontToQFont(font));
+        QFont qfont = FontToQFont(font);
+        // Until the window shows, its fonts wait for LoadFontsWhileFramed.
+        if (FWidget->window()->testAttribute(Qt::WA_WState_Created))
+            NameInstalledFamily(qfont);
+        FWidget->setFont(qfont);
         if (SystemColorRole(font.Color()) != QPalette::WindowText) {
             QPalette palette = FWidget->palette();
             palette.setColor(QPalette::WindowText, ColorToQColor(font.Color()));
@@ -218,6 +246,14 @@ public:
     }
 
     void Close() override { FWidget->close(); }
+
+    void Show() override
+    {
+        const bool first = !FWidget->testAttribute(Qt::WA_WState_Created);
+        FWidget->show();
+        if (first)
+            LoadFontsWhileFramed(*FWidget);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
