@@ -116,11 +116,11 @@ private:
     QList<Image> FImages;
 };
 
-// Puts the whole application icon back once the window's first paint is over.
-class WholeIconAfterFirstFrame : public QObject
+// Puts the application icon back once the window's first paint is over.
+class IconAfterFirstFrame : public QObject
 {
 public:
-    WholeIconAfterFirstFrame(QWidget *window, QIcon whole)
+    IconAfterFirstFrame(QWidget *window, QIcon whole)
         : QObject(window), FWhole(std::move(whole))
     {}
 
@@ -160,14 +160,13 @@ ResourceIconEngine::Image probe(const QString &path)
 
 } // namespace
 
-QIcon MainIcon(int largest)
+QIcon MainIcon()
 {
     QList<ResourceIconEngine::Image> images;
     const QDir folder(QStringLiteral(":/MAINICON"));
     for (const QString &file : folder.entryList(QDir::Files)) {
         ResourceIconEngine::Image image = probe(folder.filePath(file));
-        const QSize size = image.size;
-        if (size.isValid() && (largest <= 0 || std::max(size.width(), size.height()) <= largest))
+        if (image.size.isValid())
             images.append(std::move(image));
     }
     if (images.isEmpty())
@@ -175,15 +174,14 @@ QIcon MainIcon(int largest)
     return QIcon(new ResourceIconEngine(std::move(images)));
 }
 
-void DeferLargeIconImages(QWidget *window)
+void DeferIcon(QWidget *window)
 {
     // A native window takes the application icon when it is made.
     if (!window->isWindow() || window->testAttribute(Qt::WA_SetWindowIcon))
         return;
     const QIcon whole = QApplication::windowIcon();
-    const QIcon small = MainIcon(SmallImageLimit);
-    if (small.isNull() || small.availableSizes() == whole.availableSizes())
+    if (whole.isNull())
         return;
-    QApplication::setWindowIcon(small);
-    window->installEventFilter(new WholeIconAfterFirstFrame(window, whole));
+    QApplication::setWindowIcon(QIcon());
+    window->installEventFilter(new IconAfterFirstFrame(window, whole));
 }

@@ -8,12 +8,12 @@
 class QIcon;
 class QWidget;
 
-// Every image, or those no larger than largest pixels.
-QIcon MainIcon(int largest = 0);
+// Every image.
+QIcon MainIcon();
 
-// Leaves the application icon only its small images, which a caption and
-// a task bar draw, until window has painted its first frame; then puts the
-// whole icon back, and every window gets it. The large image would cost the
-// first frame its decoding and its transfer to the window system. For a
-// window about to be shown for the first time, with no icon of its own.
-void DeferLargeIconImages(QWidget *window);
+// Leaves window without an icon until it has painted its first frame, then
+// hands the application icon to every window. Its images would cost the
+// first frame their decoding and their transfer to the window system, and
+// window managers take a new icon at any time. For a window about to be
+// shown for the first time, with no icon of its own.
+void DeferIcon(QWidget *window);

@@ -235,7 +235,7 @@ public:
 
     void PlaceForFirstShow(TPosition position, TFormPeer *mainForm) override
     {
-        DeferLargeIconImages(FWidget);
+        DeferIcon(FWidget);
         if (position == poDesigned)
             return;
         auto *over = dynamic_cast<QtPeer *>(mainForm);
