@@ -26,7 +26,7 @@ ensure_packages() {
 # What building the program needs, and Qt's own translations, which it shows
 # in the user's language where the system has them.
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
-    qt6-wayland libgl-dev libxcb1-dev libxkbcommon-dev libfontconfig-dev libbenchmark-dev doctest-dev
+    qt6-wayland libgl-dev libxcb1-dev libxkbcommon-dev libbenchmark-dev doctest-dev
     fonts-ipafont-gothic qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 
 # What building ovalora.exe and testing it under Wine needs besides: the

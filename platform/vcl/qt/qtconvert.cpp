@@ -1,9 +1,9 @@
 #include "graphics.h"
 
-#include "fontfamilies.h"
 #include "qtconvert.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
@@ -29,18 +29,19 @@ void substituteWindowsFamilies()
 }
 
 // The family that draws: the one named if it is installed, else its first
-// installed substitute. Asked of fontconfig: Qt's font database answers
-// only once it has listed every font.
+// installed substitute. Families are compared by name, as installed: an
+// alias of the font configuration would cost a search in it.
 QString installedFamily(const QString &family)
 {
     static QHash<QString, QString> resolved;
     const auto known = resolved.constFind(family);
     if (known != resolved.cend())
         return *known;
+    const QStringList installed = QFontDatabase::families();
     QString result = family;
-    if (!FontFamilyInstalled(family)) {
+    if (!installed.contains(family, Qt::CaseInsensitive)) {
         for (const QString &substitute : QFont::substitutes(family)) {
-            if (FontFamilyInstalled(substitute)) {
+            if (installed.contains(substitute, Qt::CaseInsensitive)) {
                 result = substitute;
                 break;
             }

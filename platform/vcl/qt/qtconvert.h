@@ -48,5 +48,5 @@ QFont FontToQFont(const TFont &font);
 
 // Names outright the family of font that is installed, which spares the
 // font database a search for a family that is not there. The first call
-// reads the font configuration.
+// has Qt list every font.
 void NameInstalledFamily(QFont &font);
