@@ -1,6 +1,8 @@
 // Preloaded into a Qt program (LD_PRELOAD) by the start-up benchmark. It
 // writes to the file named by OVALORA_FIRST_FRAME, as CLOCK_MONOTONIC
 // nanoseconds and KiB:
+//   - when the program first asked the X server to map a window (the call
+//     to xcb_map_window, which the probe stands in front of);
 //   - when the first top-level window was exposed (mapped by the window
 //     manager and ready to be drawn);
 //   - when the first paint had been flushed and the X server had taken it
@@ -20,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <dlfcn.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -55,6 +58,7 @@ void copySmaps()
         out.write(in.readAll());
 }
 
+long long mapRequested = 0;
 long long exposed = 0;
 long long framed = 0;
 long framedPeak = 0;
@@ -63,7 +67,8 @@ void reportSettled()
 {
     const long settledPeak = peakResidentKiB();
     if (FILE *out = std::fopen(qgetenv("OVALORA_FIRST_FRAME").constData(), "w")) {
-        std::fprintf(out, "%lld %lld %ld %ld\n", exposed, framed, framedPeak, settledPeak);
+        std::fprintf(out, "%lld %lld %lld %ld %ld\n", mapRequested, exposed, framed, framedPeak,
+                     settledPeak);
         std::fclose(out);
     }
     _exit(0);
@@ -114,3 +119,14 @@ void install()
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(install)
+
+// Qt's xcb plugin calls this through the dynamic linker, so the preloaded
+// probe's definition comes first; it passes the call on unchanged.
+extern "C" xcb_void_cookie_t xcb_map_window(xcb_connection_t *c, xcb_window_t window)
+{
+    using MapWindow = xcb_void_cookie_t (*)(xcb_connection_t *, xcb_window_t);
+    static const auto next = reinterpret_cast<MapWindow>(dlsym(RTLD_NEXT, "xcb_map_window"));
+    if (!mapRequested)
+        mapRequested = nowNs();
+    return next(c, window);
+}

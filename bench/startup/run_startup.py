@@ -6,8 +6,10 @@ Xvfb with openbox.
     bench/startup/run_startup.py [BUILD_DIR] [--runs 31] [--storm 300]
 
 Start-up: every program runs with the same preloaded probe
-(bench_firstframe), which notes when the first window is exposed (mapped
-by the window manager), when the first paint has been flushed and a round
+(bench_firstframe), which notes when the program asks for its first
+window to be mapped, when that window is exposed (mapped by the window
+manager, as the program sees it: it takes the expose in once it is back in
+its event loop), when the first paint has been flushed and a round
 trip to the X server has come back, the peak resident set (VmHWM) then and
 half a second later, and ends the process. Times count from just before
 fork and exec. Runs of the programs alternate, so a change in the machine's
@@ -52,10 +54,11 @@ def first_frame(x, program, probe, out, env=None):
     code = app.wait(timeout=30)
     x.apps.remove(app)
     with open(out) as f:
-        exposed, framed, hwm, settled = (int(v) for v in f.read().split())
+        requested, exposed, framed, hwm, settled = (int(v) for v in f.read().split())
     if code != 0:
         raise RuntimeError("%s ended with %d" % (program, code))
-    return {"mapped": (exposed - start) / 1e6, "first frame": (framed - start) / 1e6,
+    return {"map asked": (requested - start) / 1e6, "mapped": (exposed - start) / 1e6,
+            "first frame": (framed - start) / 1e6,
             "peak RSS": hwm, "peak RSS +0.5 s": settled}
 
 
@@ -138,15 +141,16 @@ def main():
             for name in names[i % len(names):] + names[:i % len(names)]:
                 path, env = programs[name]
                 results[name].append(first_frame(x, path, probe, out, env))
-        figures = ("mapped", "first frame", "peak RSS", "peak RSS +0.5 s")
+        figures = ("map asked", "mapped", "first frame", "peak RSS", "peak RSS +0.5 s")
         med = {name: {f: statistics.median(r[f] for r in runs) for f in figures}
                for name, runs in results.items()}
         print("median of %d interleaved runs" % args.runs)
-        print("%-17s %12s %12s %14s %16s" % (("",) + figures))
+        print("%-17s %12s %12s %12s %14s %16s" % (("",) + figures))
         for name in programs:
             m = med[name]
-            print("%-17s %9.1f ms %9.1f ms %10d KiB %12d KiB"
-                  % (name, m["mapped"], m["first frame"], m["peak RSS"], m["peak RSS +0.5 s"]))
+            print("%-17s %9.1f ms %9.1f ms %9.1f ms %10d KiB %12d KiB"
+                  % (name, m["map asked"], m["mapped"], m["first frame"], m["peak RSS"],
+                     m["peak RSS +0.5 s"]))
         for name in ("ours", "plain with icon"):
             print("%-17s " % ("ratio " + ("ours" if name == "ours" else "plain+icon")) +
                   " ".join("%12.3f" % (med[name][f] / med["plain"][f]) for f in figures) +
