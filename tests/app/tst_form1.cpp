@@ -148,13 +148,17 @@ void tst_Form1::window()
     QVERIFY(QTest::qWaitForWindowExposed(widget));
     for (QWidget *w : {widget, WidgetOf(Form1->Button1)}) {
         // Named outright, so Qt does not look for the missing family first.
-        const QString named = w->font().family();
-        QVERIFY2(named.compare(u"IPAPGothic", Qt::CaseInsensitive) == 0, qPrintable(named));
+        QCOMPARE(w->font().family(), QStringLiteral("IPAPGothic"));
         const QFontInfo font(w->font());
         QCOMPARE(font.family(), QStringLiteral("IPAPGothic"));
         QCOMPARE(font.pixelSize(), 12);
         QVERIFY(!font.bold());
     }
+
+    // A font changed once the window shows is named outright at once.
+    Form1->Font()->SetHeight(-16);
+    QCOMPARE(widget->font().family(), QStringLiteral("IPAPGothic"));
+    QCOMPARE(QFontInfo(widget->font()).pixelSize(), 16);
 }
 
 void tst_Form1::button()

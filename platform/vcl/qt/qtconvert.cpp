@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -29,8 +30,8 @@ void substituteWindowsFamilies()
 }
 
 // The family that draws: the one named if it is installed, else its first
-// installed substitute. Families are compared by name, as installed: an
-// alias of the font configuration would cost a search in it.
+// installed substitute, spelt as installed. Families are compared by name:
+// an alias of the font configuration would cost a search in it.
 QString installedFamily(const QString &family)
 {
     static QHash<QString, QString> resolved;
@@ -38,13 +39,17 @@ QString installedFamily(const QString &family)
     if (known != resolved.cend())
         return *known;
     const QStringList installed = QFontDatabase::families();
+    QStringList candidates = QFont::substitutes(family);
+    candidates.prepend(family);
     QString result = family;
-    if (!installed.contains(family, Qt::CaseInsensitive)) {
-        for (const QString &substitute : QFont::substitutes(family)) {
-            if (installed.contains(substitute, Qt::CaseInsensitive)) {
-                result = substitute;
-                break;
-            }
+    for (const QString &candidate : std::as_const(candidates)) {
+        const auto found =
+            std::find_if(installed.cbegin(), installed.cend(), [&candidate](const QString &name) {
+                return name.compare(candidate, Qt::CaseInsensitive) == 0;
+            });
+        if (found != installed.cend()) {
+            result = *found;
+            break;
         }
     }
     resolved.insert(family, result);
@@ -56,7 +61,7 @@ QString installedFamily(const QString &family)
 void NameInstalledFamily(QFont &font)
 {
     const QStringList families = font.families();
-    if (families.size() > 1)
+    if (!families.isEmpty())
         font.setFamily(installedFamily(families.first()));
 }
 

@@ -46,7 +46,7 @@ TColor QColorToColor(const QColor &color);
 // height is measured, the others ask nothing of the font system yet.
 QFont FontToQFont(const TFont &font);
 
-// Names outright the family of font that is installed, which spares the
-// font database a search for a family that is not there. The first call
-// has Qt list every font.
+// Names outright, spelt as installed, the family of font that draws, which
+// spares the font database a search for a family that is not there. The
+// first call has Qt list every font.
 void NameInstalledFamily(QFont &font);
