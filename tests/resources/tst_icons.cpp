@@ -1,5 +1,6 @@
 #include "application.h"
 #include "forms.h"
+#include "mainicon.h"
 
 #include <QApplication>
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <QImage>
 #include <QObject>
 #include <QTest>
+#include <QWidget>
 #include <QtEndian>
 #include <algorithm>
 
@@ -103,6 +105,8 @@ private slots:
     void windowsIconHoldsTheSameFiveImages();
     void applicationIconHasEveryEmbeddedSize();
     void applicationIconFitsSizesItDoesNotHold();
+    void deferredIconComesBack_data();
+    void deferredIconComesBack();
 };
 
 void IconsTest::pngImagesAreSquareRgbaWithTransparentCorners_data()
@@ -207,6 +211,33 @@ void IconsTest::applicationIconFitsSizesItDoesNotHold()
     const QImage disabled = icon.pixmap(QSize(32, 32), QIcon::Disabled).toImage();
     QCOMPARE(disabled.size(), normal.size());
     QVERIFY(!sameLook(disabled, normal));
+}
+
+void IconsTest::deferredIconComesBack_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("withinMs");
+    // After the first frame; and, for a window that does not paint (shown
+    // minimised, or on another desktop), within a second or so.
+    QTest::newRow("after the first frame") << true << 500;
+    QTest::newRow("without a frame") << false << 2000;
+}
+
+void IconsTest::deferredIconComesBack()
+{
+    QFETCH(bool, shown);
+    QFETCH(int, withinMs);
+    ApplicationScope framework("resources_icons", u"org.ovalora.Test", u"Test");
+    const QList<QSize> every = QApplication::windowIcon().availableSizes();
+    QWidget window;
+    DeferIcon(&window);
+    QVERIFY(QApplication::windowIcon().isNull());
+    if (shown) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::windowIcon().availableSizes(), every, withinMs);
+    QCOMPARE(window.windowIcon().availableSizes(), every);
 }
 
 QTEST_APPLESS_MAIN(IconsTest)

@@ -16,11 +16,15 @@
 #include <QWidget>
 #include <QtEndian>
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
 // What a caption and a task bar draw.
 constexpr int SmallImageLimit = 48;
+
+// How long a window shown for the first time goes without an icon at most.
+constexpr std::chrono::milliseconds IconDeferralLimit{1000};
 
 class ResourceIconEngine : public QIconEngine
 {
@@ -116,28 +120,42 @@ private:
     QList<Image> FImages;
 };
 
-// Puts the application icon back once the window's first paint is over.
+// Puts the application icon back once the window's first paint is over, or
+// after IconDeferralLimit if the window has not painted by then: a window
+// shown minimised or on another desktop still has its icon in a task bar.
 class IconAfterFirstFrame : public QObject
 {
 public:
     IconAfterFirstFrame(QWidget *window, QIcon whole)
-        : QObject(window), FWhole(std::move(whole))
-    {}
+        : QObject(window), FWindow(window), FWhole(std::move(whole))
+    {
+        window->installEventFilter(this);
+        QTimer::singleShot(IconDeferralLimit, this, [this] { Restore(); });
+    }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            // Queued behind the flush of the frame being painted.
-            QTimer::singleShot(0, qApp, [whole = FWhole] { QApplication::setWindowIcon(whole); });
-            deleteLater();
-        }
+        if (event->type() == QEvent::Paint)
+            Restore();
         return false;
     }
 
 private:
+    void Restore()
+    {
+        if (FRestored)
+            return;
+        FRestored = true;
+        FWindow->removeEventFilter(this);
+        // Queued behind the flush of the frame being painted.
+        QTimer::singleShot(0, qApp, [whole = FWhole] { QApplication::setWindowIcon(whole); });
+        deleteLater();
+    }
+
+    QWidget *FWindow;
     QIcon FWhole;
+    bool FRestored = false;
 };
 
 // An image's size and format from its header. A PNG's are read straight
@@ -183,5 +201,5 @@ void DeferIcon(QWidget *window)
     if (whole.isNull())
         return;
     QApplication::setWindowIcon(QIcon());
-    window->installEventFilter(new IconAfterFirstFrame(window, whole));
+    new IconAfterFirstFrame(window, whole);
 }
