@@ -3,9 +3,9 @@
 
 #include "anchors.h"
 #include "classes.h"
-#include "dialogs.h"
 #include "extctrls.h"
 #include "fakebackend.h"
+#include "filledform.h"
 #include "forms.h"
 #include "printing.h"
 #include "stdctrls.h"
@@ -85,17 +85,7 @@ TEST_CASE("FindComponent finds by name, ignoring case")
 TEST_CASE("a form takes its controls, and their windows, with it")
 {
     REQUIRE(FakePeer::Live == 0);
-    auto *form = new TForm(nullptr);
-    auto *button = new TButton(form);
-    button->SetParent(form);
-    auto *panel = new TPanel(form);
-    panel->SetParent(form);
-    auto *nested = new TButton(form);
-    nested->SetParent(panel);
-    new TColorDialog(form);
-    // Held but not owned: goes with its parent.
-    auto *held = new TPanel(nullptr);
-    held->SetParent(form);
+    const auto [form, button, panel, nested, held] = FilledForm();
 
     CHECK(form->ComponentCount() == 4);
     CHECK(form->Controls() == std::vector<TControl *>{button, panel, held});

@@ -80,9 +80,7 @@ class WorkAreaTest(unittest.TestCase):
         # icewm keeps a taskbar at the bottom out of the work area, and gives
         # the fixed-size dialog the same frame as a sizeable window.
         with XSession(self, wm="icewm") as x:
-            area = x.work_area()
-            self.assertIsNotNone(area, "icewm set no work area")
-            self.assertLess(area[3], x.screen_size[1], "icewm reserved no panel")
+            x.assert_panel_reserved()
             app = x.start()
             app.wait_mapped()
             app.key("space")

@@ -117,9 +117,7 @@ class WorkAreaTest(unittest.TestCase):
     def test_centred_on_the_whole_screen_where_a_panel_takes_part_of_it(self):
         # icewm keeps a taskbar at the bottom out of the work area.
         with XSession(self, wm="icewm") as x:
-            area = x.work_area()
-            self.assertIsNotNone(area, "icewm set no work area")
-            self.assertLess(area[3], x.screen_size[1], "icewm reserved no panel")
+            x.assert_panel_reserved()
             app = x.start()
             app.wait_mapped()
             assert_centred_on_the_whole_screen(self, x, app)

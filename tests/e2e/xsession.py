@@ -430,6 +430,13 @@ class XSession:
         m = re.search(r"=\s*(-?\d+),\s*(-?\d+),\s*(\d+),\s*(\d+)", out)
         return tuple(int(v) for v in m.groups()) if m else None
 
+    def assert_panel_reserved(self):
+        """Fails the test unless the window manager keeps a panel out of
+        the work area."""
+        area = self.work_area()
+        self.test.assertIsNotNone(area, "%s set no work area" % self.wm)
+        self.test.assertLess(area[3], self.screen_size[1], "%s reserved no panel" % self.wm)
+
     def settle(self, seconds=0.3):
         """Lets pending X traffic and repaints finish."""
         self.run(["xdotool", "sleep", "0"])

@@ -1,8 +1,8 @@
 // The Qt back end's widgets go with their controls: owners destroy what they
 // own, parents the controls they hold, whichever goes first.
 
-#include "dialogs.h"
 #include "extctrls.h"
+#include "filledform.h"
 #include "forms.h"
 #include "qtpeer.h"
 #include "stdctrls.h"
@@ -23,17 +23,7 @@ private slots:
 
 void tst_Ownership::formTakesEverythingWithIt()
 {
-    auto *form = new TForm(nullptr);
-    auto *button = new TButton(form);
-    button->SetParent(form);
-    auto *panel = new TPanel(form);
-    panel->SetParent(form);
-    auto *nested = new TButton(form);
-    nested->SetParent(panel);
-    new TColorDialog(form);
-    // Held but not owned: goes with its parent.
-    auto *held = new TPanel(nullptr);
-    held->SetParent(form);
+    const auto [form, button, panel, nested, held] = FilledForm();
 
     const QList<QPointer<QWidget>> widgets{WidgetOf(form), WidgetOf(button), WidgetOf(panel),
                                            WidgetOf(nested), WidgetOf(held)};

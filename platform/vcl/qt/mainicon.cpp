@@ -127,7 +127,7 @@ class IconAfterFirstFrame : public QObject
 {
 public:
     IconAfterFirstFrame(QWidget *window, QIcon whole)
-        : QObject(window), FWindow(window), FWhole(std::move(whole))
+        : QObject(window), FWhole(std::move(whole))
     {
         window->installEventFilter(this);
         QTimer::singleShot(IconDeferralLimit, this, [this] { Restore(); });
@@ -147,13 +147,12 @@ private:
         if (FRestored)
             return;
         FRestored = true;
-        FWindow->removeEventFilter(this);
+        parent()->removeEventFilter(this);
         // Queued behind the flush of the frame being painted.
         QTimer::singleShot(0, qApp, [whole = FWhole] { QApplication::setWindowIcon(whole); });
         deleteLater();
     }
 
-    QWidget *FWindow;
     QIcon FWhole;
     bool FRestored = false;
 };

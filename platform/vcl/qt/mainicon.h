@@ -12,8 +12,9 @@ class QWidget;
 QIcon MainIcon();
 
 // Leaves window without an icon until it has painted its first frame (or
-// for a second at most), then hands the application icon to every window. Its images would cost the
-// first frame their decoding and their transfer to the window system, and
-// window managers take a new icon at any time. For a window about to be
-// shown for the first time, with no icon of its own.
+// for a second at most), then hands the application icon to every window.
+// Its images would cost the first frame their decoding and their transfer
+// to the window system, and window managers take a new icon at any time.
+// For a window about to be shown for the first time, with no icon of its
+// own.
 void DeferIcon(QWidget *window);
