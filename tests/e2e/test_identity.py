@@ -52,6 +52,12 @@ class IdentityTest(unittest.TestCase):
             instance, wm_class = re.findall(r'"([^"]*)"', app.prop("WM_CLASS"))
             self.assertEqual(wm_class, entry["StartupWMClass"])
             self.assertEqual(instance, program)
+            # The colour dialog's library, found through the installed
+            # program's run path.
+            app.key("space")
+            app.wait_dialog()
+            app.key("Escape")
+            app.wait_dialog_closed()
             app.close()
             self.assertEqual(app.wait(), 0, app.output())
 

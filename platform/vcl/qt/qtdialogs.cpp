@@ -1,13 +1,43 @@
-#include "colorchoicedialog.h"
+#include "colorchoicemodule.h"
 #include "controls.h"
 #include "customcolors.h"
 #include "dialogs.h"
 #include "qtconvert.h"
 #include "qtpeer.h"
+#include "sysutils.h"
 
 #include <QApplication>
-#include <QPointer>
-#include <memory>
+#include <QColor>
+#include <QCoreApplication>
+#include <dlfcn.h>
+
+namespace {
+
+[[noreturn]] void cannotLoad(const char *reason)
+{
+    throw Exception(FromQString(
+        QCoreApplication::translate("TColorDialog", "The color dialog could not be loaded: %1")
+            .arg(QString::fromLocal8Bit(reason))));
+}
+
+// The dialog's library, loaded on first use and kept for the rest of the
+// run. dlopen is called from the program's own code so that it searches
+// the program's run path.
+RunColorChoiceFunction runColorChoice()
+{
+    static RunColorChoiceFunction run = nullptr;
+    if (!run) {
+        void *library = dlopen(ColorChoiceLibrary, RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            cannotLoad(dlerror());
+        run = reinterpret_cast<RunColorChoiceFunction>(dlsym(library, RunColorChoiceSymbol));
+        if (!run)
+            cannotLoad(dlerror());
+    }
+    return run;
+}
+
+} // namespace
 
 bool TColorDialog::Execute()
 {
@@ -15,21 +45,14 @@ bool TColorDialog::Execute()
     // as a Cancel.
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return false;
+    const RunColorChoiceFunction run = runColorChoice();
     QWidget *owner = WidgetOf(dynamic_cast<const TControl *>(Owner()));
-    QPointer<ColorChoiceDialog> dialog = new ColorChoiceDialog(
-        owner, ColorToQColor(ColorToRGB(FColor)), ReadCustomColors(FCustomColors),
-        FOptions.Contains(cdFullOpen), FOptions.Contains(cdPreventFullOpen));
-    // Placed before its native window exists: Qt fixes a window's gravity
-    // when it creates it, and a later move would be off by the frame.
-    dialog->place();
-    const int result = dialog->exec();
-    // The owner may have gone, and the dialog with it, while the dialog ran.
-    if (!dialog)
+    QColor color = ColorToQColor(ColorToRGB(FColor));
+    CustomColorSlots custom = ReadCustomColors(FCustomColors);
+    if (!run(owner, color, custom, FOptions.Contains(cdFullOpen),
+             FOptions.Contains(cdPreventFullOpen)))
         return false;
-    const std::unique_ptr<ColorChoiceDialog> done(dialog.data());
-    if (result != QDialog::Accepted)
-        return false;
-    FColor = QColorToColor(done->color());
-    FCustomColors = WriteCustomColors(done->customColors());
+    FColor = QColorToColor(color);
+    FCustomColors = WriteCustomColors(custom);
     return true;
 }
