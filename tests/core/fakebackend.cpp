@@ -7,6 +7,7 @@
 #include "graphics.h"
 #include "standardclasses.h"
 #include "stdctrls.h"
+#include "sysutils.h"
 
 #include <algorithm>
 #include <exception>
@@ -123,12 +124,12 @@ void TCanvas::FillRect(const TRect &rect, TColor color)
     FakeFills.push_back(FakeFill{rect, color});
 }
 
-bool LoadDesignResource(const String &name, std::string &text)
+bool LoadDesignResource(const String &name, String &text)
 {
     const auto found = FakeDesignResources.find(name);
     if (found == FakeDesignResources.end())
         return false;
-    text = found->second;
+    text = Utf8ToString(found->second);
     return true;
 }
 

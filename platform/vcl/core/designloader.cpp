@@ -438,8 +438,8 @@ void ReadComponentText(std::u16string_view text, TComponent *root)
 
 void ReadComponentRes(const String &name, TComponent *root)
 {
-    std::string text;
+    String text;
     if (!LoadDesignResource(name, text))
         throw EResNotFound(u"Resource " + name + u" not found");
-    ReadComponentText(Utf8ToString(text), root);
+    ReadComponentText(text, root);
 }

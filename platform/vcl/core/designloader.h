@@ -32,6 +32,7 @@ void ReadComponentText(std::u16string_view text, TComponent *root);
 // Throws EResNotFound when there is none.
 void ReadComponentRes(const String &name, TComponent *root);
 
-// The back end's: the UTF-8 text of the design compiled into the program
-// for that class; false if there is none.
-bool LoadDesignResource(const String &name, std::string &text);
+// The back end's: the text of the design compiled into the program for that
+// class, read from its UTF-8 (as Utf8ToString reads it); false if there is
+// none.
+bool LoadDesignResource(const String &name, String &text);

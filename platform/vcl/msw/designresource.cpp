@@ -1,9 +1,10 @@
 // Stored designs on Windows: RCDATA resources named after the form's class.
 
 #include "designloader.h"
+#include "sysutils.h"
 #include "winpeer.h"
 
-bool LoadDesignResource(const String &name, std::string &text)
+bool LoadDesignResource(const String &name, String &text)
 {
     // Resource names are looked up without regard to case.
     HRSRC resource =
@@ -14,6 +15,7 @@ bool LoadDesignResource(const String &name, std::string &text)
     const void *data = loaded ? LockResource(loaded) : nullptr;
     if (!data)
         return false;
-    text.assign(static_cast<const char *>(data), SizeofResource(ProgramInstance(), resource));
+    text = Utf8ToString(
+        std::string_view(static_cast<const char *>(data), SizeofResource(ProgramInstance(), resource)));
     return true;
 }

@@ -1,14 +1,17 @@
 #include "designloader.h"
 #include "qtconvert.h"
+#include "sysutils.h"
 
 #include <QFile>
 
 // Designs are compiled in as Qt resources, :/forms/<class name>.dfm.
-bool LoadDesignResource(const String &name, std::string &text)
+bool LoadDesignResource(const String &name, String &text)
 {
     QFile file(QStringLiteral(":/forms/%1.dfm").arg(ToQString(name)));
-    if (!file.open(QIODevice::ReadOnly))
+    // Read once, whole: no read-ahead buffer.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
-    text = file.readAll().toStdString();
+    const QByteArray bytes = file.readAll();
+    text = Utf8ToString(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     return true;
 }

@@ -162,7 +162,8 @@ private:
 ResourceIconEngine::Image probe(const QString &path)
 {
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
+    // Unbuffered: 24 bytes need no read-ahead buffer.
+    if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         const QByteArray head = file.read(24);
         if (head.size() == 24 && head.startsWith("\x89PNG\r\n\x1a\n") &&
             head.mid(12, 4) == "IHDR") {
