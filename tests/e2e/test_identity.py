@@ -46,6 +46,15 @@ class IdentityTest(unittest.TestCase):
             program = entry.get("Exec", "").split()[0]
             installed = os.path.join(prefix, "bin", program)
             self.assertTrue(os.access(installed, os.X_OK), installed)
+            # Its run path leads only to its own files: an empty entry would
+            # search the working folder for libraries.
+            for program_file in (installed, os.environ["OVALORA_BINARY"]):
+                dynamic = subprocess.run(["readelf", "-d", program_file], check=True,
+                                         capture_output=True, text=True).stdout
+                paths = re.findall(r"\((?:RUNPATH|RPATH)\).*\[(.*)\]", dynamic)
+                self.assertEqual(len(paths), 1, dynamic)
+                for directory in paths[0].split(":"):
+                    self.assertTrue(directory.startswith("$ORIGIN/"), (program_file, paths[0]))
 
             app = x.start(program=installed)
             app.wait_mapped()
@@ -55,7 +64,8 @@ class IdentityTest(unittest.TestCase):
             # The colour dialog's library, found through the installed
             # program's run path.
             app.key("space")
-            app.wait_dialog()
+            dialog = app.wait_dialog()
+            self.assertEqual(app.prop("WM_NAME", dialog), '"Color"')
             app.key("Escape")
             app.wait_dialog_closed()
             app.close()

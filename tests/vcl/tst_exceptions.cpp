@@ -3,6 +3,8 @@
 // skipped and the loop goes on.
 
 #include "application.h"
+#include "classes.h"
+#include "designloader.h"
 #include "extctrls.h"
 #include "forms.h"
 #include "published.h"
@@ -188,6 +190,7 @@ private slots:
     void boxesComeOneAtATime();
     void boxSpeaksTheUsersLanguage_data();
     void boxSpeaksTheUsersLanguage();
+    void missingDesignIsNotFound();
 };
 
 void tst_Exceptions::escapingExceptionIsShownAndLoopGoesOn_data()
@@ -341,6 +344,14 @@ void tst_Exceptions::boxSpeaksTheUsersLanguage()
 
     QCOMPARE(watcher.texts, QStringList{message});
     QCOMPARE(watcher.okTexts, QStringList{ok});
+}
+
+// A class without a stored design is told apart from a design that cannot
+// be read.
+void tst_Exceptions::missingDesignIsNotFound()
+{
+    TComponent root(nullptr);
+    QVERIFY_THROWS_EXCEPTION(EResNotFound, ReadComponentRes(u"TNoSuchForm", &root));
 }
 
 QTEST_APPLESS_MAIN(tst_Exceptions)
