@@ -46,15 +46,14 @@ class IdentityTest(unittest.TestCase):
             program = entry.get("Exec", "").split()[0]
             installed = os.path.join(prefix, "bin", program)
             self.assertTrue(os.access(installed, os.X_OK), installed)
-            # Its run path leads only to its own files: an empty entry would
-            # search the working folder for libraries.
+            # A run path, if any, leads only to the program's own files: an
+            # empty entry would search the working folder for libraries.
             for program_file in (installed, os.environ["OVALORA_BINARY"]):
                 dynamic = subprocess.run(["readelf", "-d", program_file], check=True,
                                          capture_output=True, text=True).stdout
-                paths = re.findall(r"\((?:RUNPATH|RPATH)\).*\[(.*)\]", dynamic)
-                self.assertEqual(len(paths), 1, dynamic)
-                for directory in paths[0].split(":"):
-                    self.assertTrue(directory.startswith("$ORIGIN/"), (program_file, paths[0]))
+                for path in re.findall(r"\((?:RUNPATH|RPATH)\).*\[(.*)\]", dynamic):
+                    for directory in path.split(":"):
+                        self.assertTrue(directory.startswith("$ORIGIN/"), (program_file, path))
 
             app = x.start(program=installed)
             app.wait_mapped()

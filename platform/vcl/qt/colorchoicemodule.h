@@ -18,7 +18,6 @@ using RunColorChoiceFunction = bool (*)(QWidget *owner, QColor &color,
                                         CustomColorSlots &customColors, bool fullOpen,
                                         bool preventFullOpen);
 
-// The library's file, found through the program's run path, and the name
-// of its entry.
+// The library's file, and the name of its entry.
 inline constexpr char ColorChoiceLibrary[] = "libovalora-colordialog.so";
 inline constexpr char RunColorChoiceSymbol[] = "OvaloraRunColorChoice";

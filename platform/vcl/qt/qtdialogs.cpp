@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QColor>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <dlfcn.h>
 
 namespace {
@@ -20,14 +22,27 @@ namespace {
             .arg(QString::fromLocal8Bit(reason))));
 }
 
+void *openLibrary()
+{
+    // Linked in already (as the tests link it): taken as it is.
+    if (void *linked = dlopen(ColorChoiceLibrary, RTLD_NOW | RTLD_NOLOAD))
+        return linked;
+    // Otherwise by its path from the program's own folder, where it is
+    // installed: no search path, so no folder that the environment or the
+    // working folder names can hold a stand-in.
+    const QString path = QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/' +
+                                         QLatin1StringView(OVALORA_LIBRARY_FROM_PROGRAM) + u'/' +
+                                         QLatin1StringView(ColorChoiceLibrary));
+    return dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+}
+
 // The dialog's library, loaded on first use and kept for the rest of the
-// run. dlopen is called from the program's own code so that it searches
-// the program's run path.
+// run.
 RunColorChoiceFunction runColorChoice()
 {
     static RunColorChoiceFunction run = nullptr;
     if (!run) {
-        void *library = dlopen(ColorChoiceLibrary, RTLD_NOW | RTLD_LOCAL);
+        void *library = openLibrary();
         if (!library)
             cannotLoad(dlerror());
         run = reinterpret_cast<RunColorChoiceFunction>(dlsym(library, RunColorChoiceSymbol));
