@@ -29,18 +29,18 @@ void substituteWindowsFamilies()
     Q_UNUSED(installed);
 }
 
-// The family that draws: the one named if it is installed, else its first
-// installed substitute, spelt as installed. Families are compared by name:
-// an alias of the font configuration would cost a search in it.
-QString installedFamily(const QString &family)
+// The family that draws: the first of candidates (a family, then its
+// substitutes) that is installed, spelt as installed; the first if none is.
+// Families are compared by name: an alias of the font configuration would
+// cost a search in it.
+QString installedFamily(const QStringList &candidates)
 {
     static QHash<QString, QString> resolved;
+    const QString &family = candidates.first();
     const auto known = resolved.constFind(family);
     if (known != resolved.cend())
         return *known;
     const QStringList installed = QFontDatabase::families();
-    QStringList candidates = QFont::substitutes(family);
-    candidates.prepend(family);
     QString result = family;
     for (const QString &candidate : std::as_const(candidates)) {
         const auto found =
@@ -62,7 +62,7 @@ void NameInstalledFamily(QFont &font)
 {
     const QStringList families = font.families();
     if (!families.isEmpty())
-        font.setFamily(installedFamily(families.first()));
+        font.setFamily(installedFamily(families));
 }
 
 QPalette::ColorRole SystemColorRole(TColor color)
