@@ -1,9 +1,10 @@
-#include "colorchoicedialog.h"
-#include "controls.h"
-#include "customcolors.h"
-#include "dialogs.h"
-#include "qtconvert.h"
-#include "qtpeer.h"
+#include "vcl/dialogs.h"
+
+#include "vcl/controls.h"
+#include "vcl/core/customcolors.h"
+#include "vcl/qt/colorchoicedialog.h"
+#include "vcl/qt/convert.h"
+#include "vcl/qt/peer.h"
 
 #include <QApplication>
 #include <QPointer>
