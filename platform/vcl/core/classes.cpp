@@ -1,14 +1,11 @@
 #include "vcl/classes.h"
 
+#include "vcl/core/typename.h"
 #include "vcl/published.h"
 
 #include <algorithm>
 #include <typeinfo>
 #include <utility>
-#if defined(__GNUC__)
-#include <cstdlib>
-#include <cxxabi.h>
-#endif
 
 namespace {
 
@@ -36,19 +33,11 @@ TObject::~TObject() = default;
 
 String TObject::ClassName() const
 {
-    const char *mangled = typeid(*this).name();
-    std::string name = mangled;
-#if defined(__GNUC__)
-    int status = 0;
-    char *demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    if (status == 0 && demangled)
-        name = demangled;
-    std::free(demangled);
-#endif
-    const std::size_t scope = name.rfind("::");
-    if (scope != std::string::npos)
+    String name = TypeName(typeid(*this));
+    const std::size_t scope = name.rfind(u"::");
+    if (scope != String::npos)
         name.erase(0, scope + 2);
-    return Utf8ToString(name);
+    return name;
 }
 
 void TPersistent::Publish(TPublisher & /*P*/)

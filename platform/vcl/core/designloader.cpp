@@ -1,6 +1,7 @@
 #include "vcl/core/designloader.h"
 
 #include "vcl/classes.h"
+#include "vcl/core/backend.h"
 #include "vcl/controls.h"
 #include "vcl/graphics.h"
 #include "vcl/published.h"

@@ -1,6 +1,6 @@
 #include "vcl/forms.h"
 
-#include "vcl/core/controlpeer.h"
+#include "vcl/core/backend.h"
 #include "vcl/published.h"
 
 namespace {

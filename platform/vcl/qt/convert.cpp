@@ -7,7 +7,6 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
-#include <QPainter>
 #include <QStringList>
 #include <algorithm>
 
@@ -92,13 +91,6 @@ QColor ColorToQColor(TColor color)
     return QColor(rgb.Red, rgb.Green, rgb.Blue);
 }
 
-TColor ColorToRGB(TColor color)
-{
-    if (color >= 0)
-        return color;
-    return QColorToColor(ColorToQColor(color));
-}
-
 TColor QColorToColor(const QColor &color)
 {
     return PackRgb(
@@ -131,10 +123,4 @@ QFont FontToQFont(const TFont &source)
             font.setPixelSize(qMax(1, qRound(height * height / cell)));
     }
     return font;
-}
-
-void TCanvas::FillRect(const TRect &rect, TColor color)
-{
-    if (FHandle)
-        FHandle->fillRect(ToQRect(rect), ColorToQColor(color));
 }
