@@ -9,7 +9,7 @@
 
 namespace {
 
-TExceptionHandler &exceptionHandler()
+TExceptionHandler &InstalledHandler()
 {
     static TExceptionHandler handler;
     return handler;
@@ -21,7 +21,7 @@ struct RegisteredClass
     TComponentFactory create;
 };
 
-std::vector<RegisteredClass> &registeredClasses()
+std::vector<RegisteredClass> &RegisteredClasses()
 {
     static std::vector<RegisteredClass> classes;
     return classes;
@@ -90,12 +90,12 @@ void TComponent::Publish(TPublisher &P)
 
 void SetExceptionHandler(TExceptionHandler handler)
 {
-    exceptionHandler() = std::move(handler);
+    InstalledHandler() = std::move(handler);
 }
 
 void HandleException(TObject *Sender)
 {
-    const TExceptionHandler &handler = exceptionHandler();
+    const TExceptionHandler &handler = InstalledHandler();
     if (!handler)
         throw;
     handler(Sender);
@@ -103,7 +103,7 @@ void HandleException(TObject *Sender)
 
 void RegisterClass(const String &className, TComponentFactory create)
 {
-    std::vector<RegisteredClass> &classes = registeredClasses();
+    std::vector<RegisteredClass> &classes = RegisteredClasses();
     const auto known = std::find_if(classes.begin(), classes.end(), [&](const RegisteredClass &c) {
         return SameText(c.name, className);
     });
@@ -115,7 +115,7 @@ void RegisterClass(const String &className, TComponentFactory create)
 
 TComponentFactory FindClass(const String &className)
 {
-    const std::vector<RegisteredClass> &classes = registeredClasses();
+    const std::vector<RegisteredClass> &classes = RegisteredClasses();
     const auto known =
         std::find_if(classes.cbegin(), classes.cend(),
                      [&](const RegisteredClass &c) { return SameText(c.name, className); });
