@@ -63,6 +63,8 @@ TEST_CASE("the error box's caption and text for what a handler throws")
          u"燃えています！"},
         {"an ideographic full stop stays one", [] { throw Exception(u"磁盘着火了。"); },
          u"磁盘着火了。"},
+        {"a half-width ideographic full stop stays one", [] { throw Exception(u"ﾃﾞｨｽｸ｡"); },
+         u"ﾃﾞｨｽｸ｡"},
         {"Korean takes the Latin full stop", [] { throw Exception(u"디스크가 탑니다"); },
          u"디스크가 탑니다."},
         {"an Arabic question mark ends it", [] { throw Exception(u"هل القرص يحترق؟"); },

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <exception>
 #include <string_view>
+#include <utility>
 #if defined(__GNUC__)
 #include <cxxabi.h>
 #endif
@@ -67,7 +68,7 @@ bool IsHanOrKana(char32_t c)
 // is; the rest gets the full stop of the script it ends in.
 String EndSentence(String text)
 {
-    static constexpr std::u16string_view Ends = u".!?\u2026\u3002\uFF01\uFF0E\uFF1F\u061F";
+    static constexpr std::u16string_view Ends = u".!?\u2026\u3002\uFF01\uFF0E\uFF1F\uFF61\u061F";
     if (text.empty() || Ends.find(text.back()) != std::u16string_view::npos)
         return text;
     text += IsHanOrKana(LastCodePoint(text)) ? u'\u3002' : u'.';
