@@ -44,8 +44,8 @@ void tst_ColorDialog::executeHandsTheDialogColourAndSlots()
     CustomColorSlots slotsShown{};
     bool modal = false;
     whenDialogOpens([&](ColorChoiceDialog *dialog) {
-        shown = dialog->color();
-        slotsShown = dialog->customColors();
+        shown = dialog->Color();
+        slotsShown = dialog->CustomColors();
         modal = dialog->isModal();
         dialog->reject();
     });
@@ -101,7 +101,7 @@ void tst_ColorDialog::systemColourIsResolved()
     component.SetColor(clBtnFace);
     QColor shown;
     whenDialogOpens([&](ColorChoiceDialog *dialog) {
-        shown = dialog->color();
+        shown = dialog->Color();
         QTest::mouseClick(button(dialog, "OK"), Qt::LeftButton);
     });
     QVERIFY(component.Execute());

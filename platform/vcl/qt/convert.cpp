@@ -1,5 +1,6 @@
 #include "vcl/qt/convert.h"
 
+#include "vcl/core/colortext.h"
 #include "vcl/graphics.h"
 
 #include <QFont>
@@ -101,8 +102,12 @@ TColor ColorToRGB(TColor color)
 
 TColor QColorToColor(const QColor &color)
 {
-    return PackRgb(
-        TRgb{std::uint8_t(color.red()), std::uint8_t(color.green()), std::uint8_t(color.blue())});
+    return PackRgb(ToRgb(color));
+}
+
+QString HexName(const QColor &color)
+{
+    return ToQString(HexColorText(QColorToColor(color)));
 }
 
 QFont FontToQFont(const TFont &source)
