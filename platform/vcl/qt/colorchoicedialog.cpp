@@ -7,7 +7,6 @@
 #include "vcl/qt/colorsample.h"
 #include "vcl/qt/convert.h"
 #include "vcl/qt/dialogbuttons.h"
-#include "vcl/qt/frameextents.h"
 #include "vcl/qt/gradientslider.h"
 #include "vcl/qt/placement.h"
 #include "vcl/qt/swatchgrid.h"
@@ -144,13 +143,11 @@ void ColorChoiceDialog::Place()
     const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    // Under Wayland the compositor places windows and draws their frames.
-    if (CompositorPlacesWindows()) {
-        FitInto(screen->availableGeometry(), QMargins());
-        return;
-    }
-    const QMargins frame = ExpectedFrameExtents(true);
+    const QMargins frame = ExpectedFrameMargins(*this, true);
     FitInto(screen->availableGeometry(), frame);
+    // Under Wayland the compositor places windows and draws their frames.
+    if (CompositorPlacesWindows())
+        return;
     const QSize outer = size().grownBy(frame);
     const TPoint rule =
         DialogPosition(FromQRect(screen->geometry()), TSize{outer.width(), outer.height()});
@@ -525,15 +522,12 @@ void ColorChoiceDialog::OpenFullForm()
         FitInto(QRect(), QMargins());
         return;
     }
-    const QRect frameRect = frameGeometry(), client = geometry();
-    QMargins frame(client.left() - frameRect.left(), client.top() - frameRect.top(),
-                   frameRect.right() - client.right(), frameRect.bottom() - client.bottom());
-    if (frame.isNull() && !CompositorPlacesWindows())
-        frame = ExpectedFrameExtents(true);
+    const QPoint frameTopLeft = frameGeometry().topLeft();
+    const QMargins frame = ExpectedFrameMargins(*this, true);
     FitInto(screen->availableGeometry(), frame);
     if (CompositorPlacesWindows())
         return;
-    const QRect outer(frameRect.topLeft(), size().grownBy(frame));
+    const QRect outer(frameTopLeft, size().grownBy(frame));
     move(FitInsideScreen(outer, *screen));
 }
 

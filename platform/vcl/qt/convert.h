@@ -10,8 +10,6 @@
 #include <QRect>
 #include <QString>
 
-class QFont;
-
 inline QString ToQString(const String &text)
 {
     return QString::fromStdU16String(text);
@@ -54,13 +52,3 @@ inline TRgb ToRgb(const QColor &color)
 
 // "#RRGGBB" in capitals; alpha is dropped.
 QString HexName(const QColor &color);
-
-// The font as Qt draws it. It names the family and, where that is missing,
-// the installed ones with the same metrics, best first; a font with a cell
-// height is measured, the others ask nothing of the font system yet.
-QFont FontToQFont(const TFont &font);
-
-// Names outright, spelt as installed, the family of font that draws, which
-// spares the font database a search for a family that is not there. The
-// first call has Qt list every font.
-void NameInstalledFamily(QFont &font);
