@@ -28,14 +28,14 @@
 
 namespace {
 
-long long NowNs()
+long long nowNs()
 {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
-long PeakResidentKiB()
+long peakResidentKiB()
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
@@ -47,7 +47,7 @@ long PeakResidentKiB()
     return -1;
 }
 
-void CopySmaps()
+void copySmaps()
 {
     const QByteArray path = qgetenv("OVALORA_FIRST_FRAME_SMAPS");
     if (path.isEmpty())
@@ -63,9 +63,9 @@ long long exposed = 0;
 long long framed = 0;
 long framedPeak = 0;
 
-void ReportSettled()
+void reportSettled()
 {
-    const long settledPeak = PeakResidentKiB();
+    const long settledPeak = peakResidentKiB();
     if (FILE *out = std::fopen(qgetenv("OVALORA_FIRST_FRAME").constData(), "w")) {
         std::fprintf(out, "%lld %lld %lld %ld %ld\n", mapRequested, exposed, framed, framedPeak,
                      settledPeak);
@@ -74,7 +74,7 @@ void ReportSettled()
     _exit(0);
 }
 
-void ReportFrame()
+void reportFrame()
 {
     // A round trip: every request before it, the image of the frame too,
     // has been processed by the server when the answer comes.
@@ -82,10 +82,10 @@ void ReportFrame()
         xcb_connection_t *c = x11->connection();
         std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     }
-    framed = NowNs();
-    framedPeak = PeakResidentKiB();
-    CopySmaps();
-    QTimer::singleShot(500, qApp, &ReportSettled);
+    framed = nowNs();
+    framedPeak = peakResidentKiB();
+    copySmaps();
+    QTimer::singleShot(500, qApp, &reportSettled);
 }
 
 class FirstPaint : public QObject
@@ -95,21 +95,21 @@ protected:
     {
         if (event->type() == QEvent::Expose && !exposed && watched->isWindowType() &&
             static_cast<QWindow *>(watched)->isExposed()) {
-            exposed = NowNs();
+            exposed = nowNs();
         }
-        if (event->type() == QEvent::Paint && !FSeen) {
-            FSeen = true;
+        if (event->type() == QEvent::Paint && !seen) {
+            seen = true;
             // Runs once the paint, and the flush that follows it, are over.
-            QTimer::singleShot(0, qApp, &ReportFrame);
+            QTimer::singleShot(0, qApp, &reportFrame);
         }
         return false;
     }
 
 private:
-    bool FSeen = false;
+    bool seen = false;
 };
 
-void Install()
+void install()
 {
     if (qEnvironmentVariableIsEmpty("OVALORA_FIRST_FRAME"))
         return;
@@ -118,7 +118,7 @@ void Install()
 
 } // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(Install)
+Q_COREAPP_STARTUP_FUNCTION(install)
 
 // Qt's xcb plugin calls this through the dynamic linker, so the preloaded
 // probe's definition comes first; it passes the call on unchanged.
@@ -127,6 +127,6 @@ extern "C" xcb_void_cookie_t xcb_map_window(xcb_connection_t *c, xcb_window_t wi
     using MapWindow = xcb_void_cookie_t (*)(xcb_connection_t *, xcb_window_t);
     static const auto next = reinterpret_cast<MapWindow>(dlsym(RTLD_NEXT, "xcb_map_window"));
     if (!mapRequested)
-        mapRequested = NowNs();
+        mapRequested = nowNs();
     return next(c, window);
 }
