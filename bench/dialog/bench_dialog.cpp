@@ -5,8 +5,8 @@
 // Xvfb with a window manager); prints one line per figure.
 
 #include "application.h"
-#include "components.h"
 #include "dialogdriver.h"
+#include "findowned.h"
 #include "form1.h"
 #include "forms.h"
 #include "gdipobj.h"

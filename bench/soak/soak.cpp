@@ -7,8 +7,8 @@
 //   LANG=ja_JP.UTF-8 QT_QPA_PLATFORM=offscreen build/bench/soak/bench_soak [paints] [openings]
 
 #include "application.h"
-#include "components.h"
 #include "dialogdriver.h"
+#include "findowned.h"
 #include "form1.h"
 #include "forms.h"
 #include "gdipobj.h"

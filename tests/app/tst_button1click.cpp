@@ -5,8 +5,8 @@
 #include "application.h"
 #include "apptestmain.h"
 #include "colorconversion.h"
-#include "components.h"
 #include "dialogdriver.h"
+#include "findowned.h"
 #include "form1.h"
 #include "vcl/qt/peer.h"
 

@@ -3,7 +3,7 @@
 
 #include "application.h"
 #include "apptestmain.h"
-#include "components.h"
+#include "findowned.h"
 #include "form1.h"
 #include "shapepicture.h"
 #include "vcl/qt/convert.h"

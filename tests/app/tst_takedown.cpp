@@ -4,7 +4,7 @@
 // main window goes while GDI+ is still up, after it has painted; GDI+ goes
 // before the framework frees the application; the entry returns 0.
 
-#include "components.h"
+#include "findowned.h"
 #include "form1.h"
 #include "gdipobj.h"
 #include "mypanel.h"
