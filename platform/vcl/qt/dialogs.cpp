@@ -22,7 +22,7 @@ bool ExecuteColorDialog(TComponent *owner, TColorChoice &choice)
                               choice.FullOpen, choice.PreventFullOpen);
     // Placed before its native window exists: Qt fixes a window's gravity
     // when it creates it, and a later move would be off by the frame.
-    dialog->place();
+    dialog->Place();
     const int result = dialog->exec();
     // The owner may have gone, and the dialog with it, while the dialog ran.
     if (!dialog)
@@ -30,7 +30,7 @@ bool ExecuteColorDialog(TComponent *owner, TColorChoice &choice)
     const std::unique_ptr<ColorChoiceDialog> done(dialog.data());
     if (result != QDialog::Accepted)
         return false;
-    choice.Color = QColorToColor(done->color());
-    choice.CustomColors = done->customColors();
+    choice.Color = QColorToColor(done->Color());
+    choice.CustomColors = done->CustomColors();
     return true;
 }

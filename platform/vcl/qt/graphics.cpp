@@ -1,4 +1,4 @@
-// Colours of the user's scheme and the canvas's filling, with Qt.
+// Colours of the user's scheme and the canvas's filling, on Qt.
 
 #include "vcl/core/backend.h"
 #include "vcl/qt/convert.h"
