@@ -5,6 +5,7 @@
 #include "vcl/application.h"
 
 #include "vcl/core/backend.h"
+#include "vcl/core/colortext.h"
 #include "vcl/core/designloader.h"
 #include "vcl/core/standardclasses.h"
 #include "vcl/core/typename.h"
@@ -34,11 +35,6 @@ String CurrentExceptionTypeName()
         return TypeName(*type);
 #endif
     return {};
-}
-
-bool IsBlank(char16_t c)
-{
-    return c == u' ' || (c >= u'\t' && c <= u'\r');
 }
 
 // The code point that ends text, a surrogate pair read as one.
@@ -77,7 +73,7 @@ String EndSentence(String text)
 
 // The error box's text for the exception being handled: its message, or
 // for an exception without one the words that name its type; ending as a
-// sentence, without trailing blanks.
+// sentence, without blanks round it.
 String CurrentExceptionMessage()
 {
     String message;
@@ -89,8 +85,7 @@ String CurrentExceptionMessage()
         message = Utf8ToString(e.what());
     } catch (...) {
     }
-    while (!message.empty() && IsBlank(message.back()))
-        message.pop_back();
+    message = String(TrimBlanks(message));
     if (message.empty()) {
         const String type = CurrentExceptionTypeName();
         message = type.empty() ? UnknownExceptionText() : ExceptionOfTypeText(type);
