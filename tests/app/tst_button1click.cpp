@@ -119,8 +119,8 @@ void tst_Button1Click::firstPressPresetsGreenWithAllSlotsUnset()
     QWidget *owner = nullptr;
     bool modal = false;
     WhenDialogOpens([&](ColorChoiceDialog *dialog) {
-        preset = dialog->color();
-        slotsShown = dialog->customColors();
+        preset = dialog->Color();
+        slotsShown = dialog->CustomColors();
         owner = dialog->parentWidget();
         modal = dialog->isModal() && dialog->windowModality() != Qt::NonModal;
         dialog->reject();
@@ -283,7 +283,7 @@ void tst_Button1Click::everyOpeningPresetsTheCurrentFill()
     const auto presetOfNextOpening = [](const QString &pick, bool ok) {
         QColor preset;
         WhenDialogOpens([&preset, pick, ok](ColorChoiceDialog *dialog) {
-            preset = dialog->color();
+            preset = dialog->Color();
             QTest::mouseClick(Named<QAbstractButton>(dialog, pick), Qt::LeftButton);
             QTest::mouseClick(Button(dialog, ok ? "OK" : "Cancel"), Qt::LeftButton);
         });
@@ -303,7 +303,7 @@ void tst_Button1Click::confirmedCustomColorsComeBack()
     const auto slotsOfNextOpening = [](const QString &add, bool ok) {
         CustomColorSlots shown{};
         WhenDialogOpens([&shown, add, ok](ColorChoiceDialog *dialog) {
-            shown = dialog->customColors();
+            shown = dialog->CustomColors();
             AddCustom(dialog, add);
             QTest::mouseClick(Button(dialog, ok ? "OK" : "Cancel"), Qt::LeftButton);
         });
