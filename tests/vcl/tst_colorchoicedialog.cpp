@@ -413,13 +413,13 @@ void tst_ColorChoiceDialog::addNeverOverwritesAnUnchosenSlot()
         QTest::mouseClick(customSwatch(d.dialog.get(), chosenSlot), Qt::LeftButton);
     QPushButton *add = Button(d.dialog.get(), "Add to Custom Colors");
     CustomColorSlots expected = custom;
-    const QColor colours[] = {QColor(0xAB, 0xCD, 0xEF), QColor(0x65, 0x43, 0x21)};
+    const QColor colors[] = {QColor(0xAB, 0xCD, 0xEF), QColor(0x65, 0x43, 0x21)};
     for (int i = 0; i < 2; ++i) {
-        typeInto(Named(d.dialog.get(), "Hex color"), colours[i].name());
+        typeInto(Named(d.dialog.get(), "Hex color"), colors[i].name());
         QCOMPARE(add->isEnabled(), filled[i] >= 0);
         QTest::mouseClick(add, Qt::LeftButton);
         if (filled[i] >= 0)
-            expected[std::size_t(filled[i])] = toColorRef(colours[i]);
+            expected[std::size_t(filled[i])] = toColorRef(colors[i]);
         QCOMPARE(d->CustomColors(), expected);
     }
     if (filled[1] >= 0)
