@@ -17,7 +17,7 @@ endif()
 set(data "${PREFIX}/${DATADIR}")
 set(desktop "${data}/applications/${APP_ID}.desktop")
 set(metainfo "${data}/metainfo/${APP_ID}.metainfo.xml")
-foreach(path "${PREFIX}/${BINDIR}/ovalora" "${desktop}" "${metainfo}"
+foreach(path "${PREFIX}/${BINDIR}/ovalora" "${desktop}" "${metainfo}" "${PREFIX}/${MANDIR}/man1/ovalora.1"
         "${data}/icons/hicolor/scalable/apps/${APP_ID}.svg")
     if(NOT EXISTS "${path}")
         fail("missing ${path}")
