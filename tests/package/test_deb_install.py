@@ -7,6 +7,7 @@ dialog under Xvfb, and remove and purge leave the root as it was before."""
 import glob
 import os
 import shutil
+import stat
 import subprocess
 import sys
 import unittest
@@ -66,8 +67,11 @@ class DebInstallTest(unittest.TestCase):
                         "/usr/share/icons/hicolor/scalable/apps/%s.svg" % APP_ID]
             expected += ["/usr/share/icons/hicolor/%dx%d/apps/%s.png" % (size, size, APP_ID)
                          for size in ICON_SIZES]
-            for path in expected:
-                self.assertIn(path, added)
+            expected += ["/usr/share/doc/ovalora/changelog.gz", "/usr/share/doc/ovalora/copyright"]
+            files = [p for p in added
+                     if not stat.S_ISDIR(installed[p]) and not p.startswith("/var/lib/dpkg/")]
+            # The program is one file: no libraries of its own.
+            self.assertEqual(files, sorted(expected))
             self.assertEqual([p for p in added if p.startswith("/usr/local")], [])
             self.assertEqual([p for p in added if not p.startswith(("/usr/", "/var/lib/dpkg/"))],
                              [])

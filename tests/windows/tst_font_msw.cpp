@@ -4,7 +4,7 @@
 
 #include "forms.h"
 #include "stdctrls.h"
-#include "winpeer.h"
+#include "vcl/msw/peer.h"
 
 #include <doctest/doctest.h>
 #include <string>

@@ -1,6 +1,6 @@
 // Colours of the user's scheme and the canvas's drawing, on Windows.
 
-#include "graphics.h"
+#include "vcl/graphics.h"
 
 #include <windows.h>
 

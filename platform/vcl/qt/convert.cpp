@@ -1,6 +1,6 @@
-#include "graphics.h"
+#include "vcl/qt/convert.h"
 
-#include "qtconvert.h"
+#include "vcl/graphics.h"
 
 #include <QFont>
 #include <QFontDatabase>
