@@ -84,6 +84,12 @@ class DebInstallTest(unittest.TestCase):
             self.assertEqual(app.prop("WM_NAME"), '"GDI+ Ovalora"')
             self.assertEqual(app.prop("WM_CLASS"), '"ovalora", "%s"' % APP_ID)
             check_client_area(self, app.client_image())
+            # The button's text is drawn in IPA P Gothic, the design's
+            # substitute, from the font package the program depends on.
+            with open("/proc/%d/maps" % app.process.pid) as f:
+                mapped = {line.split(None, 5)[-1].strip() for line in f if "/" in line}
+            self.assertTrue(any(path.endswith("/fonts/opentype/ipafont-gothic/ipagp.ttf")
+                                for path in mapped), "IPA P Gothic is not loaded")
             app.key("space")
             dialog = app.wait_dialog()
             self.assertEqual(app.prop("WM_NAME", dialog), '"Color"')
