@@ -22,6 +22,7 @@ ManifestSupportedOS all
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
 RequestExecutionLevel user
+BrandingText "${PRODUCT} ${VERSION}"
 InstallDir "$LOCALAPPDATA\Programs\${PRODUCT}"
 ; An earlier installation's folder, wherever it was put.
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"

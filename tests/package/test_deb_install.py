@@ -112,6 +112,8 @@ class DebInstallTest(unittest.TestCase):
             after = self.root.tree()
             self.assertEqual(sorted(set(after) - set(before)), [], "left behind")
             self.assertEqual(sorted(set(before) - set(after)), [], "removed what was there")
+            self.assertEqual(sorted(p for p in before if p in after and before[p] != after[p]),
+                             [], "changed the mode of what was there")
             self.assertEqual(self.packages(), packages_before)
 
 

@@ -8,6 +8,7 @@ registry key of the program's. Also the portable zip."""
 import glob
 import os
 import re
+import shlex
 import subprocess
 import sys
 import unittest
@@ -185,8 +186,7 @@ class WindowsInstallTest(unittest.TestCase):
                     entry = self.install()
                     command = ['"%s\\uninstall.exe"' % location, "/S"]
                 else:
-                    command = text(entry["QuietUninstallString"]).split(" ", 1)
-                    command = [command[0]] + command[1].split(" ")
+                    command = shlex.split(text(entry["QuietUninstallString"]), posix=False)
                 self.assertEqual(wine(command[0].strip('"'), *command[1:]), 0)
                 self.assertFalse(os.path.exists(folder))
                 self.assert_nothing_left()
