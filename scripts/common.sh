@@ -34,10 +34,12 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
 # wrestool to read its version resource.
 WINDOWS_PACKAGES=(g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386 icoutils)
 
-# What building the Debian package and checking it needs, and what testing it
-# needs besides: a throwaway Debian root to install it in.
+# What building the Debian package and checking it needs besides (its
+# Build-Depends that the lists above lack: the tests it runs need the second
+# font and the validators), and what testing it needs: a throwaway Debian root
+# to install it in.
 DEB_PACKAGES=(build-essential debhelper dpkg-dev lintian python3 appstream desktop-file-utils
-    debootstrap)
+    fonts-wqy-microhei debootstrap)
 
 # What making the Windows installer needs.
 INSTALLER_PACKAGES=(nsis)

@@ -4,12 +4,13 @@ apt uses, and entered through chroot in a mount namespace of its own, so
 that the mounts it needs (/proc, /dev, folders shared with the test) end
 with the command and none is left behind.
 
-The first root is kept as a tarball in the cache folder, with apt's lists
-and the packages it has downloaded, so that later runs unpack it instead of
-bootstrapping and take the dependencies from the cache.
+The first root is kept as a tarball in the cache folder, and apt's lists and
+the packages it has downloaded are kept there too, so that later runs
+unpack the tarball instead of bootstrapping and take their packages from the
+cache.
 
     root = DebianRoot(path, cache)     # a fresh root at path
-    root.run(["apt-get", "update"])    # chrooted, with apt's caches shared
+    root.run(["apt-get", "update"])    # chrooted, with apt's caches kept
     argv = root.command(["/usr/bin/ovalora"], shared=[folder])   # for exec
 """
 
@@ -71,8 +72,11 @@ def _sources():
 class DebianRoot:
     def __init__(self, path, cache):
         self.path = path
-        self.archives = os.path.join(cache, "archives")
-        self.lists = os.path.join(cache, "lists")
+        # apt locks its caches, so each root has its own beside the shared
+        # tarball, and roots can be in use at the same time.
+        apt_cache = os.path.join(cache, "apt-" + os.path.basename(path))
+        self.archives = os.path.join(apt_cache, "archives")
+        self.lists = os.path.join(apt_cache, "lists")
         tarball = os.path.join(cache, SUITE + "-minbase.tar")
         os.makedirs(os.path.join(self.archives, "partial"), exist_ok=True)
         os.makedirs(os.path.join(self.lists, "partial"), exist_ok=True)
@@ -85,7 +89,7 @@ class DebianRoot:
         else:
             subprocess.run(["debootstrap", "--variant=minbase", SUITE, path, mirror], check=True,
                            capture_output=True, timeout=TIMEOUT)
-            partial = tarball + ".partial"
+            partial = "%s.%d.partial" % (tarball, os.getpid())
             subprocess.run(["tar", "-C", path, "-cf", partial, "."], check=True)
             os.replace(partial, tarball)
         lines = ["deb %s %s main" % (mirror, SUITE), "deb %s %s-updates main" % (mirror, SUITE)]
