@@ -16,7 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 
 from debianroot import DebianRoot  # noqa: E402
-from shapecheck import ELLIPSE_CENTRE, check_client_area  # noqa: E402
+from shapecheck import ELLIPSE_CENTER, check_client_area  # noqa: E402
 from xsession import XSession  # noqa: E402
 
 DIST = os.environ.get("OVALORA_DIST", "")
@@ -97,7 +97,7 @@ class DebInstallTest(unittest.TestCase):
             app.key("Return")
             app.wait_dialog_closed()
             x.settle()
-            self.assertEqual(app.client_image().pixel(*ELLIPSE_CENTRE), CYAN)
+            self.assertEqual(app.client_image().pixel(*ELLIPSE_CENTER), CYAN)
             app.close()
             self.assertEqual(app.wait(), 0, app.output())
             self.assertEqual(x.written_files(), [])

@@ -191,13 +191,13 @@ class WindowsInstallTest(unittest.TestCase):
                 self.assertFalse(os.path.exists(folder))
                 self.assert_nothing_left()
 
-    def test_the_zip_holds_the_program_and_the_licence(self):
+    def test_the_zip_holds_the_program_and_the_license(self):
         top = "ovalora-%s-win32/" % VERSION
         with zipfile.ZipFile(one("ovalora-*-win32.zip")) as z:
             self.assertEqual(sorted(z.namelist()), [top + "LICENSE.txt", top + "ovalora.exe"])
-            licence = z.read(top + "LICENSE.txt")
+            license_text = z.read(top + "LICENSE.txt")
         with open(os.path.join(HERE, "..", "..", "LICENSE"), "rb") as f:
-            self.assertEqual(licence, f.read())
+            self.assertEqual(license_text, f.read())
 
 
 if __name__ == "__main__":
