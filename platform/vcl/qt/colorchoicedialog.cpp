@@ -1,9 +1,12 @@
 #include "vcl/qt/colorchoicedialog.h"
 
 #include "vcl/core/placement.h"
+#include "vcl/qt/colorexchange.h"
+#include "vcl/qt/colormime.h"
 #include "vcl/qt/convert.h"
 #include "vcl/qt/frameextents.h"
 #include "vcl/qt/placement.h"
+#include "vcl/qt/screenpicker.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -136,43 +139,10 @@ QString customName(int slot, const std::optional<QColor> &color)
         .arg(color ? hexName(*color) : ColorChoiceDialog::tr("unset"));
 }
 
-bool isHexDigits(QStringView text)
-{
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
-        return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
-    });
-}
-
-// A colour as users type or paste it: six hex digits, or three after a
-// prefix ("#", "$" or "0x"), or a colour name that Qt knows; blanks and line
-// ends round it do not count. A name that is no opaque colour
-// ("transparent") is none here.
+// A colour as users type, paste or drop it, in any form the core reads.
 std::optional<QColor> parseColorText(const QString &text)
 {
-    const QString trimmed = text.trimmed();
-    qsizetype prefix = 0;
-    if (trimmed.startsWith(u'#') || trimmed.startsWith(u'$'))
-        prefix = 1;
-    else if (trimmed.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
-        prefix = 2;
-    const QStringView digits = QStringView(trimmed).mid(prefix);
-    if (isHexDigits(digits)) {
-        const uint value = digits.toUInt(nullptr, 16);
-        if (digits.size() == 6)
-            return QColor::fromRgb(QRgb(value));
-        if (digits.size() == 3 && prefix > 0)
-            return QColor((value >> 8 & 0xF) * 17, (value >> 4 & 0xF) * 17, (value & 0xF) * 17);
-        return std::nullopt;
-    }
-    const bool word = prefix == 0 && !trimmed.isEmpty() &&
-                      std::all_of(trimmed.begin(), trimmed.end(),
-                                  [](QChar c) { return c.isLetter() && c.unicode() < 128; });
-    if (!word)
-        return std::nullopt;
-    const QColor named = QColor::fromString(trimmed);
-    if (!named.isValid() || named.alpha() != 255)
-        return std::nullopt;
-    return QColor(named.red(), named.green(), named.blue());
+    return ColorFromText(text);
 }
 
 // The colour at full saturation and the given hue (degrees) and
@@ -1126,8 +1096,9 @@ void ColorChoiceDialog::buildUi(bool fullOpen, bool preventFullOpen)
 
     // Qt presses a button on its mnemonic a tenth of a second late, and a
     // key typed meanwhile would act first: these act at once.
-    for (QPushButton *b : {m_defineButton, m_addButton})
+    for (QPushButton *b : {m_defineButton, m_addButton, FPickButton})
         b->installEventFilter(this);
+    BuildUiExchange();
 
     m_fullForm->setVisible(fullOpen);
     m_defineButton->setEnabled(!fullOpen && !preventFullOpen);
@@ -1220,6 +1191,8 @@ QWidget *ColorChoiceDialog::buildUiSamples()
     hexColumn->addWidget(hexLabel);
     hexColumn->addWidget(m_hexEdit);
     hexColumn->addStretch(1);
+    FPickButton = new QPushButton(tr("&Pick Screen Color"), box);
+    grid->addWidget(FPickButton, 2, 0, 1, 4);
     grid->setColumnMinimumWidth(2, 12);
     grid->addLayout(hexColumn, 0, 3, 2, 1);
     grid->setColumnStretch(3, 1);
@@ -1381,11 +1354,13 @@ void ColorChoiceDialog::finishHex()
     }
 }
 
-void ColorChoiceDialog::markHex(bool invalid)
+void ColorChoiceDialog::markHex(bool invalid, const QString &why)
 {
-    if (invalid == m_hexInvalid)
+    const QString warning = why.isEmpty() ? tr("Not a color") : why;
+    if (invalid == m_hexInvalid && (!invalid || warning == m_hexWarning->text()))
         return;
     m_hexInvalid = invalid;
+    m_hexWarning->setText(warning);
     if (invalid) {
         m_hexEdit->addAction(m_hexWarning, QLineEdit::TrailingPosition);
         QPalette alarmed = m_hexEdit->palette();
@@ -1414,6 +1389,16 @@ void ColorChoiceDialog::accept()
 
 bool ColorChoiceDialog::eventFilter(QObject *watched, QEvent *event)
 {
+    // A double click on a colour chooses it, which its first click did, and
+    // confirms it.
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        auto *swatch = qobject_cast<Swatch *>(watched);
+        if (swatch && swatch->color() &&
+            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            accept();
+            return true;
+        }
+    }
     if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent *>(event)->isAmbiguous()) {
         if (auto *button = qobject_cast<QPushButton *>(watched); button && button->isEnabled()) {
             button->click();
@@ -1477,6 +1462,99 @@ void ColorChoiceDialog::addToCustomColors()
     m_custom[std::size_t(slot)] = toColorRef(m_color);
     m_customGrid->swatch(slot)->setColor(m_color, customName(slot, m_color));
     setAddTarget(nextUnsetSlot(slot + 1));
+}
+
+void ColorChoiceDialog::BuildUiExchange()
+{
+    FPicker = new ScreenColorPicker(this);
+    connect(FPickButton, &QPushButton::clicked, this, &ColorChoiceDialog::StartPicking);
+    connect(FPicker, &ScreenColorPicker::availabilityChanged, this,
+            &ColorChoiceDialog::UpdatePickButton);
+    connect(FPicker, &ScreenColorPicker::hovered, this, &ColorChoiceDialog::ShowHovered);
+    connect(FPicker, &ScreenColorPicker::picked, this, &ColorChoiceDialog::TakeColor);
+    connect(FPicker, &ScreenColorPicker::cancelled, this, &ColorChoiceDialog::RestoreBeforePicking);
+    UpdatePickButton();
+
+    FExchange = new ColorExchange(this);
+    for (SwatchGrid *grid : {m_basicGrid, m_customGrid}) {
+        for (int i = 0; i < grid->count(); ++i) {
+            Swatch *swatch = grid->swatch(i);
+            FExchange->AddSource(swatch, [swatch] { return swatch->color(); });
+            swatch->installEventFilter(this);
+        }
+    }
+    for (int i = 0; i < CustomColorCount; ++i)
+        FExchange->AddTarget(m_customGrid->swatch(i),
+                             [this, i](const QColor &color) { StoreCustomColor(i, color); });
+    const auto current = [this] { return std::optional<QColor>(m_color); };
+    // A click gives the preview the focus, so that Ctrl+C copies from it.
+    m_newSample->setFocusPolicy(Qt::ClickFocus);
+    FExchange->AddSource(m_newSample, current);
+    FExchange->AddTarget(m_newSample, [this](const QColor &color) { TakeColor(color); });
+    FExchange->AddSource(m_initialSample, [this] { return std::optional<QColor>(m_initial); });
+    FExchange->AddColorField(m_hexEdit, [this]() -> std::optional<QColor> {
+        if (!parseColorText(m_hexEdit->text()))
+            return std::nullopt;
+        return m_color;
+    });
+    FExchange->AddTarget(m_hexEdit, [this](const QColor &color) { TakeColor(color); });
+    connect(FExchange, &ColorExchange::pasted, this, &ColorChoiceDialog::TakeColor);
+    connect(FExchange, &ColorExchange::refused, this, &ColorChoiceDialog::RefusePaste);
+}
+
+void ColorChoiceDialog::UpdatePickButton()
+{
+    FPickButton->setEnabled(FPicker->CanPick());
+    FPickButton->setToolTip(FPicker->Reason());
+    FPickButton->setAccessibleDescription(FPicker->Reason());
+}
+
+void ColorChoiceDialog::StartPicking()
+{
+    FBeforePicking = {
+        m_color, m_hue, m_sat, m_lum, m_basicGrid->selected(), m_customGrid->selected()};
+    FPicker->Start();
+}
+
+void ColorChoiceDialog::ShowHovered(const QColor &color)
+{
+    setRgb(color);
+    clearSelection();
+}
+
+void ColorChoiceDialog::RestoreBeforePicking()
+{
+    m_color = FBeforePicking.color;
+    m_hue = FBeforePicking.hue;
+    m_sat = FBeforePicking.sat;
+    m_lum = FBeforePicking.lum;
+    showColor();
+    m_basicGrid->setSelected(FBeforePicking.basic);
+    m_customGrid->setSelected(FBeforePicking.custom);
+}
+
+void ColorChoiceDialog::TakeColor(const QColor &color)
+{
+    setRgb(color);
+    selectSwatchOf(color);
+}
+
+void ColorChoiceDialog::StoreCustomColor(int slot, const QColor &color)
+{
+    m_custom[std::size_t(slot)] = toColorRef(color);
+    m_customGrid->swatch(slot)->setColor(color, customName(slot, color));
+    if (slot == m_addTarget)
+        setAddTarget(nextUnsetSlot(slot + 1));
+}
+
+void ColorChoiceDialog::RefusePaste()
+{
+    // Said where the colour is written: the field takes the focus, so that a
+    // screen reader reads out why.
+    markHex(true, tr("The clipboard holds no color"));
+    m_hexEdit->setFocus(Qt::OtherFocusReason);
+    m_hexEdit->selectAll();
+    QApplication::beep();
 }
 
 #include "colorchoicedialog.moc"

@@ -9,12 +9,14 @@
 #include <QColor>
 #include <QDialog>
 
+class ColorExchange;
 class QAction;
 class QDialogButtonBox;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QSpinBox;
+class ScreenColorPicker;
 
 namespace colorchoice {
 class ColorField;
@@ -72,7 +74,27 @@ private:
     void addToCustomColors();
     void applyHex();
     void finishHex();
-    void markHex(bool invalid);
+    void markHex(bool invalid, const QString &why = QString());
+
+    // Colours from outside the dialog: the screen, drags and the clipboard.
+    void BuildUiExchange();
+    void UpdatePickButton();
+    void StartPicking();
+    void ShowHovered(const QColor &color);
+    void RestoreBeforePicking();
+    // A colour from outside becomes the current one, as a swatch click does.
+    void TakeColor(const QColor &color);
+    // Stores the colour in a custom slot, as Add would there.
+    void StoreCustomColor(int slot, const QColor &color);
+    void RefusePaste();
+
+    // What picking from the screen gives back when cancelled.
+    struct Chosen
+    {
+        QColor color;
+        double hue, sat, lum;
+        int basic, custom;
+    };
 
     QColor m_color;
     QColor m_initial;
@@ -109,4 +131,8 @@ private:
     QDialogButtonBox *m_buttons = nullptr;
     QPushButton *m_okButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
+    QPushButton *FPickButton = nullptr;
+    ScreenColorPicker *FPicker = nullptr;
+    ColorExchange *FExchange = nullptr;
+    Chosen FBeforePicking{};
 };
