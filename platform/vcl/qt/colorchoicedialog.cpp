@@ -1389,12 +1389,13 @@ void ColorChoiceDialog::accept()
 
 bool ColorChoiceDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    // A double click on a colour chooses it, which its first click did, and
+    // A double click on a colour chooses it, as its first click did, and
     // confirms it.
     if (event->type() == QEvent::MouseButtonDblClick) {
         auto *swatch = qobject_cast<Swatch *>(watched);
         if (swatch && swatch->color() &&
             static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            swatch->click();
             accept();
             return true;
         }

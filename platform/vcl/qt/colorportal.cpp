@@ -1,6 +1,7 @@
 #include "vcl/qt/colorportal.h"
 
 #include <QDBusArgument>
+#include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -37,6 +38,11 @@ QString ParentWindow(QWindow *window)
     return QString();
 }
 
+QDBusConnection Bus()
+{
+    return QDBusConnection(ConnectionName());
+}
+
 } // namespace
 
 QString ColorPortal::SessionBusAddress(const QString &address, const QString &runtimeDir)
@@ -58,7 +64,7 @@ QString ColorPortal::SessionBusAddress(const QString &address, const QString &ru
     return QStringLiteral("unix:path=") + socket;
 }
 
-ColorPortal::ColorPortal() : FBus(ConnectionName())
+ColorPortal::ColorPortal()
 {
     FReason = tr("Looking for the desktop portal");
     const QString address = SessionBusAddress(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"),
@@ -68,8 +74,7 @@ ColorPortal::ColorPortal() : FBus(ConnectionName())
                                "session bus to reach it"));
         return;
     }
-    FBus = QDBusConnection::connectToBus(address, ConnectionName());
-    if (!FBus.isConnected()) {
+    if (!QDBusConnection::connectToBus(address, ConnectionName()).isConnected()) {
         SetAvailable(false, tr("Picking a color needs the desktop portal, and the session bus "
                                "cannot be reached"));
         return;
@@ -78,7 +83,7 @@ ColorPortal::ColorPortal() : FBus(ConnectionName())
         PortalService, PortalPath, QStringLiteral("org.freedesktop.DBus.Properties"),
         QStringLiteral("Get"));
     ask << ScreenshotInterface << QStringLiteral("version");
-    auto *watcher = new QDBusPendingCallWatcher(FBus.asyncCall(ask), this);
+    auto *watcher = new QDBusPendingCallWatcher(Bus().asyncCall(ask), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
         w->deleteLater();
         const QDBusPendingReply<QDBusVariant> reply = *w;
@@ -111,14 +116,14 @@ void ColorPortal::Pick(QWindow *parent)
     // to before asking, so that a quick answer is not missed.
     const QString token =
         QStringLiteral("ovalora%1").arg(QRandomGenerator::global()->generate(), 0, 16);
-    QString sender = FBus.baseService().mid(1);
+    QString sender = Bus().baseService().mid(1);
     sender.replace(u'.', u'_');
     Listen(PortalPath + QStringLiteral("/request/") + sender + u'/' + token);
 
     QDBusMessage call = QDBusMessage::createMethodCall(
         PortalService, PortalPath, ScreenshotInterface, QStringLiteral("PickColor"));
     call << ParentWindow(parent) << QVariantMap{{QStringLiteral("handle_token"), token}};
-    auto *watcher = new QDBusPendingCallWatcher(FBus.asyncCall(call), this);
+    auto *watcher = new QDBusPendingCallWatcher(Bus().asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
         w->deleteLater();
         const QDBusPendingReply<QDBusObjectPath> reply = *w;
@@ -137,16 +142,16 @@ void ColorPortal::Listen(const QString &handle)
 {
     Unlisten();
     FHandle = handle;
-    FBus.connect(PortalService, FHandle, RequestInterface, QStringLiteral("Response"), this,
-                 SLOT(Response(uint, QVariantMap)));
+    Bus().connect(PortalService, FHandle, RequestInterface, QStringLiteral("Response"), this,
+                  SLOT(Response(uint, QVariantMap)));
 }
 
 void ColorPortal::Unlisten()
 {
     if (FHandle.isEmpty())
         return;
-    FBus.disconnect(PortalService, FHandle, RequestInterface, QStringLiteral("Response"), this,
-                    SLOT(Response(uint, QVariantMap)));
+    Bus().disconnect(PortalService, FHandle, RequestInterface, QStringLiteral("Response"), this,
+                     SLOT(Response(uint, QVariantMap)));
     FHandle.clear();
 }
 
@@ -154,9 +159,9 @@ void ColorPortal::Cancel()
 {
     if (FHandle.isEmpty())
         return;
-    FBus.call(QDBusMessage::createMethodCall(PortalService, FHandle, RequestInterface,
-                                             QStringLiteral("Close")),
-              QDBus::NoBlock);
+    Bus().call(QDBusMessage::createMethodCall(PortalService, FHandle, RequestInterface,
+                                              QStringLiteral("Close")),
+               QDBus::NoBlock);
     Unlisten();
 }
 

@@ -6,7 +6,6 @@
 // folder's "bus" socket, and an address that would launch one is not used.
 
 #include <QColor>
-#include <QDBusConnection>
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
@@ -49,7 +48,6 @@ private:
     void Listen(const QString &handle);
     void Unlisten();
 
-    QDBusConnection FBus;
     bool FAvailable = false;
     QString FReason;
     QString FHandle;
