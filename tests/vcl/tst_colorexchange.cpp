@@ -348,6 +348,7 @@ void tst_ColorExchange::sessionBusAddress_data()
     QTest::newRow("the runtime folder's socket") << "" << true << "SOCKET";
     QTest::newRow("neither") << "" << false << "";
     QTest::newRow("an address that launches a bus") << "autolaunch:" << true << "";
+    QTest::newRow("the program's start found none") << "disabled:" << true << "";
     QTest::newRow("one among others that launches a bus")
         << "unix:path=/nowhere;autolaunch:" << false << "";
 }
@@ -375,19 +376,21 @@ void tst_ColorExchange::sessionBusAddress()
 
 void tst_ColorExchange::noBusNoPortal()
 {
-    // The suite runs with DBUS_SESSION_BUS_ADDRESS=disabled: and an empty
-    // runtime folder.
+    // The suite runs with DBUS_SESSION_BUS_ADDRESS=disabled:, as the
+    // program's start sets it where it finds no bus, and an empty runtime
+    // folder.
     ColorPortal portal;
     QVERIFY(!portal.Available());
-    QVERIFY(!portal.Reason().isEmpty());
-    QCOMPARE(portal.Reason(), QString("Picking a color needs the desktop portal, and the session "
-                                      "bus cannot be reached"));
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "");
+    QCOMPARE(portal.Reason(), QString("Picking a color needs the desktop portal, and there is no "
+                                      "session bus to reach it"));
+    // A bus named that cannot be reached.
+    QTemporaryDir runtime;
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QFile::encodeName(runtime.filePath("x")));
     const auto restore = qScopeGuard([] { qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:"); });
-    ColorPortal none;
-    QVERIFY(!none.Available());
-    QCOMPARE(none.Reason(), QString("Picking a color needs the desktop portal, and there is no "
-                                    "session bus to reach it"));
+    ColorPortal unreachable;
+    QVERIFY(!unreachable.Available());
+    QCOMPARE(unreachable.Reason(), QString("Picking a color needs the desktop portal, and the "
+                                           "session bus cannot be reached"));
 }
 
 QTEST_MAIN(tst_ColorExchange)

@@ -1505,7 +1505,8 @@ void ColorChoiceDialog::BuildUiExchange()
 
 void ColorChoiceDialog::UpdatePickButton()
 {
-    FPickButton->setEnabled(FPicker->CanPick());
+    // Waiting for one colour, it asks for no other.
+    FPickButton->setEnabled(FPicker->CanPick() && !FPicker->Picking());
     FPickButton->setToolTip(FPicker->Reason());
     FPickButton->setAccessibleDescription(FPicker->Reason());
 }

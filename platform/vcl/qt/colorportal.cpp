@@ -48,8 +48,10 @@ QDBusConnection Bus()
 QString ColorPortal::SessionBusAddress(const QString &address, const QString &runtimeDir)
 {
     if (!address.isEmpty()) {
-        // "autolaunch:" starts a bus daemon where there is none.
-        if (address.contains(QLatin1String("autolaunch:")))
+        // "autolaunch:" starts a bus daemon where there is none; "disabled:"
+        // says there is none.
+        if (address.contains(QLatin1String("autolaunch:")) ||
+            address.startsWith(QLatin1String("disabled:")))
             return QString();
         return address;
     }

@@ -4,6 +4,7 @@
 // PickColor), reached over the user's session bus. Where there is no bus,
 // none is started: the address comes from the environment or the runtime
 // folder's "bus" socket, and an address that would launch one is not used.
+// (The program's start sets "disabled:" where it finds no bus.)
 
 #include <QColor>
 #include <QObject>
