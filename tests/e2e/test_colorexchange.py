@@ -172,6 +172,47 @@ class Exchange(unittest.TestCase):
         self.wait_shown("#000000")
         self.assertEqual(self.fill_after_ok(), (0, 0, 0))
 
+    def start_gtk_peer(self, color):
+        """GTK's colour chooser through zenity, with its palette and the
+        colour given as its one custom colour, chosen; moved to the top
+        left; its tree on AT-SPI."""
+        peer = self.x.start(program="zenity", args=["--color-selection", "--show-palette",
+                                                    "--color=" + color],
+                            env={"HOME": os.path.join(self.x.workdir, "gtk"),
+                                 "DBUS_SESSION_BUS_ADDRESS":
+                                     os.environ["DBUS_SESSION_BUS_ADDRESS"]},
+                            search=["--class", "zenity"])
+        peer.wait_mapped()
+        self.x.run(["xdotool", "windowmove", peer.window, "0", "0"])
+        wait_until(lambda: peer.outer_geometry()[0] < 50, what="GTK's dialog to move")
+        self.x.settle()
+        root = wait_until(lambda: atspisession.application(peer.process.pid),
+                          what="GTK's dialog on the AT-SPI bus")
+        # The custom colour, chosen: the one swatch without a name.
+        swatch = wait_until(lambda: next(
+            (n for n in atspisession.descendants(root) if n.get_role() == Atspi.Role.RADIO_BUTTON
+             and not n.get_name() and n.get_state_set().contains(Atspi.StateType.SHOWING)),
+            None), what="GTK's current colour")
+        return peer, root, swatch
+
+    def test_from_gtk_onto_the_preview_and_back_to_gtk(self):
+        peer, root, swatch = self.start_gtk_peer("#C81020")
+        self.drag(centre(swatch), centre(self.part("New", Atspi.Role.IMAGE)), peer.process.pid)
+        self.wait_shown("#C81020")
+        # Dragged from a custom slot after the dialog stored it there.
+        slot = self.part("Custom color 1, unset", Atspi.Role.RADIO_BUTTON)
+        self.drag(centre(swatch), centre(slot), peer.process.pid)
+        stored = wait_until(lambda: find(self.dialog, "Custom color 1, #C81020"),
+                            what="the slot to hold GTK's colour")
+        press(self.part("Violet", Atspi.Role.RADIO_BUTTON))
+        self.drag(centre(self.part("Violet", Atspi.Role.RADIO_BUTTON)), centre(swatch),
+                  self.app.process.pid)
+        # GTK's chooser answers with its chosen swatch's colour.
+        self.assertIsNotNone(stored)
+        press(find(root, "Select", Atspi.Role.PUSH_BUTTON))
+        self.assertEqual(peer.wait(), 0)
+        self.assertEqual(peer.output().split()[-1], "rgb(128,0,255)")
+
 
 if __name__ == "__main__":
     unittest.main()
