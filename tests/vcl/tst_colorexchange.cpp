@@ -35,7 +35,7 @@ struct Opened
     QWidget *get() const { return dialog.get(); }
 };
 
-Opened open(QColor initial, const CustomColorSlots &custom = unsetSlots())
+Opened open(QColor initial, const CustomColorSlots &custom = UnsetSlots())
 {
     Opened o{std::make_unique<ColorChoiceDialog>(nullptr, initial, custom, false, false)};
     o->show();
@@ -46,7 +46,7 @@ Opened open(QColor initial, const CustomColorSlots &custom = unsetSlots())
 
 QLineEdit *hexField(const Opened &d)
 {
-    return named<QLineEdit>(d.get(), "Hex color");
+    return Named<QLineEdit>(d.get(), "Hex color");
 }
 
 // What a drop carries: a colour as application/x-color, or text.
@@ -146,33 +146,33 @@ void tst_ColorExchange::drops()
     QFETCH(QVariant, payload);
     QFETCH(QColor, expected);
     const Opened d = open(Initial);
-    QWidget *widget = named(d.get(), target);
+    QWidget *widget = Named(d.get(), target);
     QVERIFY(widget);
     QCOMPARE(drop(widget, payload), expected.isValid());
-    QCOMPARE(d->color(), expected.isValid() ? expected : Initial);
-    QCOMPARE(hexField(d)->text(), d->color().name().toUpper());
+    QCOMPARE(d->Color(), expected.isValid() ? expected : Initial);
+    QCOMPARE(hexField(d)->text(), d->Color().name().toUpper());
     QCOMPARE(hexField(d)->accessibleDescription(), QString());
 }
 
 void tst_ColorExchange::dropOnACustomSlotStoresItThereAlone()
 {
-    CustomColorSlots custom = unsetSlots();
+    CustomColorSlots custom = UnsetSlots();
     custom[0] = 0x0000FF; // red, as COLORREF
     const Opened d = open(Initial, custom);
     // Slot 2 is where Add goes, the first unset one; a set slot is replaced.
-    QVERIFY(drop(named(d.get(), "Custom color 2, unset"), QVariant(Brick)));
-    QVERIFY(drop(named(d.get(), "Custom color 1, #FF0000"), QVariant("#00FF00")));
-    QCOMPARE(d->color(), Initial);
-    CustomColorSlots expected = unsetSlots();
+    QVERIFY(drop(Named(d.get(), "Custom color 2, unset"), QVariant(Brick)));
+    QVERIFY(drop(Named(d.get(), "Custom color 1, #FF0000"), QVariant("#00FF00")));
+    QCOMPARE(d->Color(), Initial);
+    CustomColorSlots expected = UnsetSlots();
     expected[0] = 0x00FF00;
     expected[1] = 0x2010C8;
-    QCOMPARE(d->customColors(), expected);
-    QVERIFY(named(d.get(), "Custom color 2, #C81020"));
+    QCOMPARE(d->CustomColors(), expected);
+    QVERIFY(Named(d.get(), "Custom color 2, #C81020"));
     // As after Add there, Add moves on to the next unset slot.
-    QTest::mouseClick(button(d.get(), "Define Custom Colors >>"), Qt::LeftButton);
-    QTest::mouseClick(button(d.get(), "Add to Custom Colors"), Qt::LeftButton);
+    QTest::mouseClick(Button(d.get(), "Define Custom Colors >>"), Qt::LeftButton);
+    QTest::mouseClick(Button(d.get(), "Add to Custom Colors"), Qt::LeftButton);
     expected[2] = 0x563412;
-    QCOMPARE(d->customColors(), expected);
+    QCOMPARE(d->CustomColors(), expected);
 }
 
 void tst_ColorExchange::pasteAnywhere_data()
@@ -197,27 +197,27 @@ void tst_ColorExchange::pasteAnywhere()
     QFETCH(QVariant, payload);
     QFETCH(QColor, expected);
     const Opened d = open(Initial);
-    QWidget *widget = named(d.get(), focus);
+    QWidget *widget = Named(d.get(), focus);
     if (!widget)
-        widget = button(d.get(), focus);
+        widget = Button(d.get(), focus);
     QVERIFY(widget);
     widget->setFocus();
     QApplication::clipboard()->setMimeData(carrying(payload));
     QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(d->color(), expected);
+    QCOMPARE(d->Color(), expected);
     QCOMPARE(hexField(d)->text(), expected.name().toUpper());
     const bool basic = expected == QColor(0, 0, 255);
-    QCOMPARE(named<QAbstractButton>(d.get(), "Blue")->isChecked(), basic);
+    QCOMPARE(Named<QAbstractButton>(d.get(), "Blue")->isChecked(), basic);
 }
 
 void tst_ColorExchange::refusedPasteIsShownAndSaid()
 {
     const Opened d = open(Initial);
-    QWidget *red = named(d.get(), "Red");
+    QWidget *red = Named(d.get(), "Red");
     red->setFocus();
     QApplication::clipboard()->setText("not a colour");
     QTest::keyClick(red, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(d->color(), Initial);
+    QCOMPARE(d->Color(), Initial);
     QLineEdit *hex = hexField(d);
     QCOMPARE(hex->text(), QString("#123456"));
     // Said where the colour is written, with the focus there so that a
@@ -228,10 +228,10 @@ void tst_ColorExchange::refusedPasteIsShownAndSaid()
     QCOMPARE(hex->actions().size(), 1);
     // The colour shown is still one: OK takes it, after the refusal is gone
     // with the next colour.
-    QTest::mouseClick(named<QAbstractButton>(d.get(), "Blue"), Qt::LeftButton);
+    QTest::mouseClick(Named<QAbstractButton>(d.get(), "Blue"), Qt::LeftButton);
     QCOMPARE(hex->accessibleDescription(), QString());
     QCOMPARE(hex->actions().size(), 0);
-    QTest::mouseClick(button(d.get(), "OK"), Qt::LeftButton);
+    QTest::mouseClick(Button(d.get(), "OK"), Qt::LeftButton);
     QCOMPARE(d->result(), int(QDialog::Accepted));
 }
 
@@ -261,7 +261,7 @@ void tst_ColorExchange::pasteInTheHexField()
     QApplication::clipboard()->setText(clipboard);
     QTest::keyClick(hex, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(hex->text(), text);
-    QCOMPARE(d->color(), expected);
+    QCOMPARE(d->Color(), expected);
 }
 
 void tst_ColorExchange::copy_data()
@@ -284,11 +284,11 @@ void tst_ColorExchange::copy()
 {
     QFETCH(QString, focus);
     QFETCH(QString, expected);
-    CustomColorSlots custom = unsetSlots();
+    CustomColorSlots custom = UnsetSlots();
     custom[1] = 0x2010C8;
     const Opened d = open(Initial, custom);
     QApplication::clipboard()->setText("before");
-    QWidget *widget = named(d.get(), focus);
+    QWidget *widget = Named(d.get(), focus);
     QVERIFY(widget);
     widget->setFocus();
     QTest::keyClick(widget, Qt::Key_C, Qt::ControlModifier);
@@ -301,34 +301,34 @@ void tst_ColorExchange::copy()
     QVERIFY(data->hasColor());
     QCOMPARE(data->colorData().value<QColor>(), QColor::fromString(expected));
     // Copying changes nothing in the dialog.
-    QCOMPARE(d->color(), Initial);
+    QCOMPARE(d->Color(), Initial);
 }
 
 void tst_ColorExchange::doubleClickConfirms()
 {
     for (const bool set : {true, false}) {
-        CustomColorSlots custom = unsetSlots();
+        CustomColorSlots custom = UnsetSlots();
         if (set)
             custom[0] = 0x2010C8;
         const Opened d = open(Initial, custom);
-        QWidget *swatch = named(d.get(), set ? "Custom color 1, #C81020" : "Custom color 1, unset");
+        QWidget *swatch = Named(d.get(), set ? "Custom color 1, #C81020" : "Custom color 1, unset");
         QTest::mouseDClick(swatch, Qt::LeftButton);
         // An empty slot has nothing to confirm.
         QCOMPARE(d->isVisible(), !set);
         QCOMPARE(d->result(), set ? int(QDialog::Accepted) : 0);
-        QCOMPARE(d->color(), set ? Brick : Initial);
+        QCOMPARE(d->Color(), set ? Brick : Initial);
     }
     const Opened d = open(Initial);
-    QTest::mouseDClick(named(d.get(), "Dark cyan"), Qt::LeftButton);
+    QTest::mouseDClick(Named(d.get(), "Dark cyan"), Qt::LeftButton);
     QCOMPARE(d->result(), int(QDialog::Accepted));
-    QCOMPARE(d->color(), QColor(0x00, 0xB2, 0xB2));
+    QCOMPARE(d->Color(), QColor(0x00, 0xB2, 0xB2));
 }
 
 void tst_ColorExchange::pickButtonSaysWhyItCannotPick()
 {
     // Here on the offscreen platform, which has no screen to read.
     const Opened d = open(Initial);
-    QPushButton *pick = button(d.get(), "Pick Screen Color");
+    QPushButton *pick = Button(d.get(), "Pick Screen Color");
     QVERIFY(pick);
     QVERIFY(!pick->isEnabled());
     QCOMPARE(pick->toolTip(), QString("This display offers no way to read the screen"));
@@ -383,7 +383,7 @@ void tst_ColorExchange::noBusNoPortal()
     QVERIFY(!portal.Available());
     QCOMPARE(portal.Reason(), QString("Picking a color needs the desktop portal, and there is no "
                                       "session bus to reach it"));
-    // A bus named that cannot be reached.
+    // A bus Named that cannot be reached.
     QTemporaryDir runtime;
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QFile::encodeName(runtime.filePath("x")));
     const auto restore = qScopeGuard([] { qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:"); });

@@ -1,10 +1,65 @@
 #include "vcl/core/colortext.h"
 
+#include "vcl/core/hslcolor.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <string>
-#include <vector>
+
+namespace {
+
+bool IsBlank(char16_t c)
+{
+    // The separators and the control characters that act as blanks.
+    return c == u' ' || (c >= u'\t' && c <= u'\r') || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+           c == 0x205F || c == 0x3000;
+}
+
+int HexDigit(char16_t c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    return -1;
+}
+
+constexpr std::size_t MaxDigits = 8;
+
+} // namespace
+
+std::u16string_view TrimBlanks(std::u16string_view text)
+{
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::optional<HexDigits> ReadHexDigits(std::u16string_view text)
+{
+    std::u16string_view digits = TrimBlanks(text);
+    bool prefixed = true;
+    if (!digits.empty() && (digits.front() == u'#' || digits.front() == u'$'))
+        digits.remove_prefix(1);
+    else if (digits.size() >= 2 && digits[0] == u'0' && (digits[1] == u'x' || digits[1] == u'X'))
+        digits.remove_prefix(2);
+    else
+        prefixed = false;
+    if (digits.empty() || digits.size() > MaxDigits ||
+        !std::all_of(digits.begin(), digits.end(), [](char16_t c) { return HexDigit(c) >= 0; }))
+        return std::nullopt;
+    std::uint32_t value = 0;
+    for (char16_t c : digits)
+        value = value << 4 | static_cast<std::uint32_t>(HexDigit(c));
+    return HexDigits{value, digits.size(), prefixed};
+}
 
 namespace {
 
@@ -176,13 +231,6 @@ constexpr char32_t DigitZeros[] = {
     0x11950, 0x11C50, 0x11D50, 0x11DA0, 0x16A60, 0x16AC0, 0x16B50, 0x1D7CE, 0x1D7D8, 0x1D7E2,
     0x1D7EC, 0x1D7F6, 0x1E140, 0x1E2F0, 0x1E950, 0x1FBF0};
 
-bool IsBlank(char32_t c)
-{
-    return c == 0x20 || (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x1F) || c == 0x85 ||
-           c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 ||
-           c == 0x202F || c == 0x205F || c == 0x3000;
-}
-
 // The digit's value in any script, or -1.
 int DigitValue(char32_t c)
 {
@@ -193,11 +241,12 @@ int DigitValue(char32_t c)
     return c - zero < 10 ? int(c - zero) : -1;
 }
 
-// The text in ASCII, lower case, blanks as spaces, or nothing where a
-// character has no ASCII counterpart.
-std::optional<std::string> Folded(std::u16string_view text)
+// The text as ASCII in lower case, with digits of any script and full-width
+// forms as their ASCII counterparts; none where a character has no such
+// counterpart.
+std::optional<std::u16string> Folded(std::u16string_view text)
 {
-    std::string out;
+    std::u16string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t c = text[i];
@@ -208,12 +257,12 @@ std::optional<std::string> Folded(std::u16string_view text)
         }
         if (c >= 0xFF01 && c <= 0xFF5E) // full-width forms of ASCII
             c -= 0xFEE0;
-        if (IsBlank(c)) {
-            out += ' ';
+        if (c < 0x10000 && IsBlank(char16_t(c))) {
+            out += u' ';
         } else if (c < 0x80) {
-            out += char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+            out += char16_t(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
         } else if (const int digit = DigitValue(c); digit >= 0) {
-            out += char('0' + digit);
+            out += char16_t(u'0' + digit);
         } else {
             return std::nullopt;
         }
@@ -221,90 +270,66 @@ std::optional<std::string> Folded(std::u16string_view text)
     return out;
 }
 
-std::string_view Trimmed(std::string_view s)
+std::optional<TColor> FromHex(std::u16string_view s)
 {
-    while (!s.empty() && s.front() == ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    return s;
-}
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
-std::optional<std::uint32_t> FromHex(std::string_view s)
-{
-    std::size_t prefix = 0;
-    if (s.starts_with('#') || s.starts_with('$'))
-        prefix = 1;
-    else if (s.starts_with("0x"))
-        prefix = 2;
-    const std::string_view digits = s.substr(prefix);
-    if (digits.empty() ||
-        !std::all_of(digits.begin(), digits.end(), [](char c) { return HexValue(c) >= 0; }))
+    const std::optional<HexDigits> hex = ReadHexDigits(s);
+    if (!hex)
         return std::nullopt;
-    std::uint32_t value = 0;
-    for (char c : digits)
-        value = value << 4 | std::uint32_t(HexValue(c));
-    if (digits.size() == 6)
-        return value;
-    if (digits.size() == 3 && prefix > 0)
-        return (value >> 8 & 0xF) * 0x110000 + (value >> 4 & 0xF) * 0x1100 + (value & 0xF) * 0x11;
+    const std::uint32_t v = hex->value;
+    if (hex->count == 6)
+        return PackRgb(
+            TRgb{std::uint8_t(v >> 16), std::uint8_t(v >> 8 & 0xFF), std::uint8_t(v & 0xFF)});
+    if (hex->count == 3 && hex->prefixed)
+        return PackRgb(TRgb{std::uint8_t((v >> 8 & 0xF) * 17), std::uint8_t((v >> 4 & 0xF) * 17),
+                            std::uint8_t((v & 0xF) * 17)});
     return std::nullopt;
 }
 
 struct Number
 {
     double value;
-    std::string_view unit; // "", "%" or "deg"
+    std::u16string_view unit; // empty, "%" or "deg"
 };
 
-// A CSS number: an optional sign, digits with an optional fraction, then a unit.
-std::optional<Number> ParseNumber(std::string_view s)
+// A CSS number: an optional sign, digits with an optional fraction, a unit.
+std::optional<Number> ParseNumber(std::u16string_view s)
 {
     std::size_t i = 0;
     bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        negative = s[i++] == '-';
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-'))
+        negative = s[i++] == u'-';
     double value = 0;
     bool any = false;
-    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, any = true)
-        value = value * 10 + (s[i] - '0');
-    if (i < s.size() && s[i] == '.') {
+    for (; i < s.size() && s[i] >= u'0' && s[i] <= u'9'; ++i, any = true)
+        value = value * 10 + (s[i] - u'0');
+    if (i < s.size() && s[i] == u'.') {
         double scale = 0.1;
-        for (++i; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, any = true, scale /= 10)
-            value += (s[i] - '0') * scale;
+        for (++i; i < s.size() && s[i] >= u'0' && s[i] <= u'9'; ++i, any = true, scale /= 10)
+            value += (s[i] - u'0') * scale;
     }
-    const std::string_view unit = s.substr(i);
-    if (!any || (unit != "" && unit != "%" && unit != "deg"))
+    const std::u16string_view unit = s.substr(i);
+    if (!any || (!unit.empty() && unit != u"%" && unit != u"deg"))
         return std::nullopt;
     return Number{negative ? -value : value, unit};
 }
 
 // The three parts inside "name(...)", split at commas, or at blanks where
 // there is no comma.
-std::optional<std::array<Number, 3>> Arguments(std::string_view s, std::string_view name)
+std::optional<std::array<Number, 3>> Arguments(std::u16string_view s, std::u16string_view name)
 {
-    if (!s.starts_with(name) || !s.ends_with(')'))
+    if (!s.starts_with(name))
         return std::nullopt;
-    s = Trimmed(s.substr(name.size()));
-    if (!s.starts_with('(') || !s.ends_with(')'))
+    s = TrimBlanks(s.substr(name.size()));
+    if (!s.starts_with(u'(') || !s.ends_with(u')'))
         return std::nullopt;
     s = s.substr(1, s.size() - 2);
-    const char separator = s.find(',') != std::string_view::npos ? ',' : ' ';
+    const char16_t separator = s.find(u',') != std::u16string_view::npos ? u',' : u' ';
     std::array<Number, 3> parts{};
     std::size_t count = 0;
     while (true) {
-        s = Trimmed(s);
+        s = TrimBlanks(s);
         const std::size_t end = std::min(s.find(separator), s.size());
-        const auto number = ParseNumber(Trimmed(s.substr(0, end)));
+        const std::optional<Number> number = ParseNumber(TrimBlanks(s.substr(0, end)));
         if (!number || count == parts.size())
             return std::nullopt;
         parts[count++] = *number;
@@ -317,76 +342,79 @@ std::optional<std::array<Number, 3>> Arguments(std::string_view s, std::string_v
     return parts;
 }
 
-std::uint32_t Channel(double unit)
+std::uint8_t Channel(double fraction)
 {
-    return std::uint32_t(std::lround(std::clamp(unit, 0.0, 1.0) * 255));
+    return std::uint8_t(std::lround(std::clamp(fraction, 0.0, 1.0) * 255));
 }
 
-std::optional<std::uint32_t> FromRgb(std::string_view s)
+std::optional<TColor> FromRgb(std::u16string_view s)
 {
-    const auto parts = Arguments(s, "rgb");
+    const auto parts = Arguments(s, u"rgb");
     if (!parts)
         return std::nullopt;
-    // All three in percent or none.
-    const bool percent = (*parts)[0].unit == "%";
-    std::uint32_t rgb = 0;
-    for (const Number &n : *parts) {
-        if ((n.unit == "%") != percent || n.unit == "deg")
+    // All three in per cent or none.
+    const bool percent = (*parts)[0].unit == u"%";
+    std::uint8_t channels[3] = {};
+    for (std::size_t i = 0; i < parts->size(); ++i) {
+        const Number &n = (*parts)[i];
+        if ((n.unit == u"%") != percent || n.unit == u"deg")
             return std::nullopt;
-        rgb = rgb << 8 | Channel(percent ? n.value / 100 : n.value / 255);
+        channels[i] = Channel(percent ? n.value / 100 : n.value / 255);
     }
-    return rgb;
+    return PackRgb(TRgb{channels[0], channels[1], channels[2]});
 }
 
-std::optional<std::uint32_t> FromHsl(std::string_view s)
+std::optional<TColor> FromHsl(std::u16string_view s)
 {
-    const auto parts = Arguments(s, "hsl");
+    const auto parts = Arguments(s, u"hsl");
     if (!parts)
         return std::nullopt;
     const auto [hue, sat, lum] = *parts;
-    if (hue.unit == "%" || sat.unit != "%" || lum.unit != "%")
+    if (hue.unit == u"%" || sat.unit != u"%" || lum.unit != u"%")
         return std::nullopt;
-    const double h = std::fmod(std::fmod(hue.value, 360.0) + 360.0, 360.0) / 60.0;
-    const double l = std::clamp(lum.value / 100, 0.0, 1.0);
-    const double chroma = (1 - std::abs(2 * l - 1)) * std::clamp(sat.value / 100, 0.0, 1.0);
-    const double x = chroma * (1 - std::abs(std::fmod(h, 2.0) - 1));
-    const double m = l - chroma / 2;
-    const double table[6][3] = {{chroma, x, 0}, {x, chroma, 0}, {0, chroma, x},
-                                {0, x, chroma}, {x, 0, chroma}, {chroma, 0, x}};
-    const double *rgb = table[std::min(int(h), 5)];
-    return Channel(rgb[0] + m) << 16 | Channel(rgb[1] + m) << 8 | Channel(rgb[2] + m);
+    const double degrees = std::fmod(std::fmod(hue.value, 360.0) + 360.0, 360.0);
+    return PackRgb(HslToRgb(Hsl{degrees, std::clamp(sat.value / 100, 0.0, 1.0),
+                                std::clamp(lum.value / 100, 0.0, 1.0)}));
 }
 
-std::optional<std::uint32_t> FromName(std::string_view s)
+std::optional<TColor> FromName(std::u16string_view s)
 {
-    const auto found =
-        std::lower_bound(std::begin(CssColors), std::end(CssColors), s,
-                         [](const NamedColor &c, std::string_view n) { return c.name < n; });
-    if (found == std::end(CssColors) || found->name != s)
+    if (s.empty() || !std::all_of(s.begin(), s.end(), [](char16_t c) { return c < 0x80; }))
         return std::nullopt;
-    return found->rgb;
+    const std::string name(s.begin(), s.end());
+    const auto found =
+        std::lower_bound(std::begin(CssColors), std::end(CssColors), std::string_view(name),
+                         [](const NamedColor &c, std::string_view n) { return c.name < n; });
+    if (found == std::end(CssColors) || found->name != name)
+        return std::nullopt;
+    const std::uint32_t v = found->rgb;
+    return PackRgb(
+        TRgb{std::uint8_t(v >> 16), std::uint8_t(v >> 8 & 0xFF), std::uint8_t(v & 0xFF)});
 }
 
 } // namespace
 
-std::optional<std::uint32_t> ParseColorText(std::u16string_view text)
+std::optional<TColor> ParseColorText(std::u16string_view text)
 {
-    const auto folded = Folded(text);
+    const std::optional<std::u16string> folded = Folded(text);
     if (!folded)
         return std::nullopt;
-    const std::string_view s = Trimmed(*folded);
+    const std::u16string_view s = TrimBlanks(*folded);
     for (auto parse : {FromHex, FromRgb, FromHsl, FromName}) {
-        if (const auto rgb = parse(s))
-            return rgb;
+        if (const std::optional<TColor> color = parse(s))
+            return color;
     }
     return std::nullopt;
 }
 
-String ColorText(std::uint32_t rgb)
+String HexColorText(TColor color)
 {
-    constexpr char16_t Digits[] = u"0123456789ABCDEF";
-    String text = u"#";
-    for (int shift = 20; shift >= 0; shift -= 4)
-        text += Digits[rgb >> shift & 0xF];
+    static constexpr char16_t Digits[] = u"0123456789ABCDEF";
+    const TRgb rgb = UnpackRgb(color);
+    String text(1, u'#');
+    for (const std::uint8_t part : {rgb.Red, rgb.Green, rgb.Blue}) {
+        text += Digits[part >> 4];
+        text += Digits[part & 0xF];
+    }
     return text;
 }

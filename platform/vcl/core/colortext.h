@@ -1,23 +1,40 @@
 #pragma once
 
-// Colours as people write them: typed into the colour dialog's hex field,
-// pasted or dropped there from another program.
+// Colours written as text: what a user types, pastes or drops into a colour
+// field, and the digits of a stored custom colour.
 
-#include "vcl/vcltypes.h"
+#include "vcl/graphics.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
-// The colour a text names, as 0xRRGGBB, or none. It reads
-//   #rrggbb and rrggbb, also after "$" or "0x"; #rgb, $rgb and 0xrgb;
+// Hex digits as they are typed, pasted or stored: blanks and line ends
+// round them do not count, and "#", "$" or "0x" (in either case) may come
+// first. At most eight digits, so that the value fits.
+struct HexDigits
+{
+    std::uint32_t value;
+    std::size_t count; // digits read
+    bool prefixed;
+};
+std::optional<HexDigits> ReadHexDigits(std::u16string_view text);
+
+// A colour as users type, paste or drop it, or none. It reads
+//   six hex digits in the order red, green, blue, also after "#", "$" or
+//   "0x", and three after a prefix, one for each ("#abc" is #AABBCC);
 //   rgb(200, 16, 32), rgb(78%, 6%, 13%) and hsl(355, 85%, 42%), with commas
 //   or blanks between the parts, values past the ends taken as the ends;
 //   the CSS colour names (red, rebeccapurple), "transparent" not among them;
 // in any case, with blanks round it and inside the brackets, and with digits
-// in any script and full-width forms counting as their ASCII counterparts.
-// Three hex digits need their prefix: a word such as "bad" is no colour.
-std::optional<std::uint32_t> ParseColorText(std::u16string_view text);
+// of any script and full-width forms counting as their ASCII counterparts.
+// Three digits need their prefix: a word such as "bad" is no colour.
+std::optional<TColor> ParseColorText(std::u16string_view text);
 
-// The colour as #RRGGBB, in upper case.
-String ColorText(std::uint32_t rgb);
+// "#RRGGBB" in capitals, the form the dialog shows.
+String HexColorText(TColor color);
+
+// Text without the blanks and line ends round it, by Unicode's reckoning:
+// a non-breaking space pasted from a web page counts too.
+std::u16string_view TrimBlanks(std::u16string_view text);

@@ -1,6 +1,7 @@
 #include "vcl/qt/colormime.h"
 
 #include "vcl/core/colortext.h"
+#include "vcl/qt/convert.h"
 
 #include <QMimeData>
 #include <QPainter>
@@ -18,11 +19,10 @@ QMimeData *ColorMimeData(const QColor &color)
 
 std::optional<QColor> ColorFromText(const QString &text)
 {
-    const auto rgb = ParseColorText(std::u16string_view(
-        reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size())));
-    if (!rgb)
+    const std::optional<TColor> color = ParseColorText(FromQString(text));
+    if (!color)
         return std::nullopt;
-    return QColor::fromRgb(QRgb(*rgb));
+    return ColorToQColor(*color);
 }
 
 std::optional<QColor> ColorFromMimeData(const QMimeData *data)

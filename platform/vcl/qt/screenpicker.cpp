@@ -1,6 +1,7 @@
 #include "vcl/qt/screenpicker.h"
 
 #include "vcl/qt/colorportal.h"
+#include "vcl/qt/xcbreply.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -19,11 +20,9 @@ namespace {
 // Pixels read either side of the hot spot, for the magnified view.
 constexpr int AroundRadius = 5;
 
-template <typename T> using XcbReply = std::unique_ptr<T, decltype(&std::free)>;
-
 template <typename T> XcbReply<T> Own(T *reply)
 {
-    return XcbReply<T>(reply, &std::free);
+    return XcbReply<T>(reply);
 }
 
 xcb_connection_t *Connection()
