@@ -10,7 +10,7 @@ import unittest
 
 from atspisession import Atspi, centre, find, press, pump  # noqa: F401
 import atspisession
-from shapecheck import ELLIPSE_CENTRE
+from shapecheck import ELLIPSE_CENTER
 from xsession import TIMEOUT, XSession, wait_until
 
 BRICK = (0xC8, 0x10, 0x20)
@@ -20,8 +20,7 @@ class Exchange(unittest.TestCase):
     def setUp(self):
         for tool in ("xclip", "zenity"):
             self.assertIsNotNone(shutil.which(tool), "%s is not installed" % tool)
-        self.x = XSession(self).__enter__()
-        self.addCleanup(self.x.__exit__, None, None, None)
+        self.x = self.enterContext(XSession(self))
         self.app = self.x.start(env={
             "DBUS_SESSION_BUS_ADDRESS": os.environ["DBUS_SESSION_BUS_ADDRESS"],
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
@@ -48,7 +47,7 @@ class Exchange(unittest.TestCase):
         # Pressed through AT-SPI: after a drag the keyboard may be with the peer.
         press(self.part("OK", Atspi.Role.PUSH_BUTTON))
         self.app.wait_dialog_closed()
-        return self.app.client_image().pixel(*ELLIPSE_CENTRE)
+        return self.app.client_image().pixel(*ELLIPSE_CENTER)
 
     # --- the clipboard ---
 

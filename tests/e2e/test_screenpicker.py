@@ -6,7 +6,7 @@ is the screen pixel under the hot spot at any scale and on any monitor."""
 
 import unittest
 
-from shapecheck import ELLIPSE_CENTRE, GREEN, SKY_BLUE
+from shapecheck import ELLIPSE_CENTER, GREEN, SKY_BLUE
 from xsession import XSession, wait_until
 
 CYAN = (0x00, 0xFF, 0xFF)
@@ -45,7 +45,7 @@ class Picking:
         root, found in a screenshot: at 1.5x the outline's edges fall
         between Qt's pixels."""
         image = self.x.screenshot()
-        cx, cy = self.main_point(ELLIPSE_CENTRE)
+        cx, cy = self.main_point(ELLIPSE_CENTER)
         x0 = self.main_point((0, 0))[0]
         run = [x for x in range(x0, cx) if image.pixel(x, cy) == SKY_BLUE]
         self.test.assertTrue(run, "no outline on the centre line")
@@ -80,7 +80,7 @@ class Picking:
         self.app.key("Return")
         self.app.wait_dialog_closed()
         image = self.x.screenshot()
-        return image.pixel(*self.main_point(ELLIPSE_CENTRE))
+        return image.pixel(*self.main_point(ELLIPSE_CENTER))
 
 
 class ScreenPickerTest(unittest.TestCase):
@@ -104,7 +104,7 @@ class ScreenPickerTest(unittest.TestCase):
             p.start()
             p.move(band)
             p.wait_shown(SKY_BLUE)
-            p.move(p.main_point(ELLIPSE_CENTRE))
+            p.move(p.main_point(ELLIPSE_CENTER))
             p.wait_shown(GREEN)
             x.run(["xdotool", "click", "1"])
             self.assertEqual(p.confirm_and_fill(), GREEN)
@@ -129,7 +129,7 @@ class ScreenPickerTest(unittest.TestCase):
         with XSession(self, dpi=144) as x:
             p = Picking(self, x)
             _, first = p.band_point()
-            cy = p.main_point(ELLIPSE_CENTRE)[1]
+            cy = p.main_point(ELLIPSE_CENTER)[1]
             p.start()
             # Just outside the outline, on the panel's white.
             p.move((first - 1, cy))
