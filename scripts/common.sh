@@ -54,10 +54,12 @@ VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth openbox x11-utils xdotool wmctrl imagemagic
 # accessibility bus with clients that read it as a screen reader does (on a
 # private session bus too), and the locales the program is run under in other
 # languages, with a font for Simplified Chinese and the keyboard layouts to
-# type in them.
+# type in them; and programs that exchange colours with the dialog: the
+# clipboard clients of X11 and Wayland, and GTK's colour chooser (zenity).
 TEST_PACKAGES=("${VIRTUAL_DISPLAY_PACKAGES[@]}" icewm weston x11-xserver-utils python3
     desktop-file-utils appstream strace dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi
-    gir1.2-atspi-2.0 locales-all fonts-wqy-microhei x11-xkb-utils)
+    gir1.2-atspi-2.0 libatk-adaptor locales-all fonts-wqy-microhei x11-xkb-utils xclip wl-clipboard
+    zenity)
 
 # ensure_i386: 32-bit Wine comes from the i386 architecture, which a fresh
 # amd64 machine does not have yet.

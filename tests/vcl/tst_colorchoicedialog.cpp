@@ -921,7 +921,8 @@ void tst_ColorChoiceDialog::titleAndNoHelpButton()
     QCOMPARE(d->windowTitle(), QString("Color"));
     QVERIFY(!d->windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
     QVERIFY(!Button(d.dialog.get(), "Help"));
-    QCOMPARE(d->findChildren<QPushButton *>().size(), 4); // define, add, OK, Cancel
+    // define, add, pick, OK, Cancel
+    QCOMPARE(d->findChildren<QPushButton *>().size(), 5);
 }
 
 QTEST_MAIN(tst_ColorChoiceDialog)
