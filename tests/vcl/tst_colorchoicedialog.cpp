@@ -583,7 +583,7 @@ void tst_ColorChoiceDialog::arrowKeysStopAtTheGridsEdges()
     QFETCH(QColor, initial);
     QFETCH(int, key);
     QFETCH(QString, expected);
-    CustomColorSlots custom = unsetSlots();
+    CustomColorSlots custom = UnsetSlots();
     custom[9] = 0x563412u;
     const Opened d = open(initial, custom);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
