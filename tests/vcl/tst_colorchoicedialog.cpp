@@ -144,6 +144,8 @@ private slots:
     void accessibleActionChoosesLikeAClick_data();
     void accessibleActionChoosesLikeAClick();
     void arrowKeysChooseBeforeTheFocusMoves();
+    void arrowKeysStopAtTheGridsEdges_data();
+    void arrowKeysStopAtTheGridsEdges();
     void screenReadersSeeEveryControl();
     void fieldAndStripAreSliders_data();
     void fieldAndStripAreSliders();
@@ -557,6 +559,35 @@ void tst_ColorChoiceDialog::arrowKeysChooseBeforeTheFocusMoves()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QCOMPARE(QApplication::focusWidget(), next);
     QVERIFY(watch.checkedAtFocus);
+}
+
+void tst_ColorChoiceDialog::arrowKeysStopAtTheGridsEdges_data()
+{
+    QTest::addColumn<QColor>("initial");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("down a row") << QColor(255, 0, 0) << int(Qt::Key_Down) << "Dark red";
+    QTest::newRow("down from the bottom row")
+        << QColor(128, 128, 128) << int(Qt::Key_Down) << "Gray 50%";
+    QTest::newRow("up from the top row")
+        << QColor(0xFF, 0xB2, 0xB2) << int(Qt::Key_Up) << "Pale red";
+    QTest::newRow("left from the first column") << QColor(255, 0, 0) << int(Qt::Key_Left) << "Red";
+    QTest::newRow("right from the last column")
+        << QColor(255, 0, 255) << int(Qt::Key_Right) << "Magenta";
+    QTest::newRow("down from the custom colours' bottom row")
+        << QColor(0x12, 0x34, 0x56) << int(Qt::Key_Down) << "Custom color 10, #123456";
+}
+
+void tst_ColorChoiceDialog::arrowKeysStopAtTheGridsEdges()
+{
+    QFETCH(QColor, initial);
+    QFETCH(int, key);
+    QFETCH(QString, expected);
+    CustomColorSlots custom = UnsetSlots();
+    custom[9] = 0x563412u;
+    const Opened d = open(initial, custom);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(checkedSwatches(d.dialog.get()), QStringList{expected});
 }
 
 void tst_ColorChoiceDialog::screenReadersSeeEveryControl()
