@@ -128,6 +128,18 @@ class App:
         self.session.settle(settle)
         return window
 
+    def is_active(self):
+        """Whether the window manager names the window as the active one,
+        the one its key bindings act on."""
+        out = self.session.run(["xprop", "-root", "_NET_ACTIVE_WINDOW"], check=False)
+        m = re.search(r"#\s*(0x[0-9a-fA-F]+)", out)
+        return bool(m) and int(m.group(1), 16) == int(self.window)
+
+    def wait_active(self, timeout=TIMEOUT):
+        """Waits until the window is the active one; returns it."""
+        wait_until(self.is_active, timeout=timeout, what="the window to be active")
+        return self.window
+
     def prop(self, name, window=None):
         """The value of one property as xprop prints it after '=' or ':',
         or None if it is not set (or the window is gone)."""
