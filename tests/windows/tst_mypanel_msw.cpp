@@ -28,7 +28,7 @@ ARGB SystemColor(int index)
     return 0xFF000000u | (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
 }
 
-ARGB ColourOf(ShapeGeometry::Region region)
+ARGB ColorOf(ShapeGeometry::Region region)
 {
     using ShapeGeometry::Region;
     switch (region) {
@@ -90,10 +90,10 @@ public:
     HWND window = nullptr;
 };
 
-std::string Hex(ARGB colour)
+std::string Hex(ARGB color)
 {
     char text[12];
-    std::snprintf(text, sizeof(text), "%08lx", static_cast<unsigned long>(colour));
+    std::snprintf(text, sizeof(text), "%08lx", static_cast<unsigned long>(color));
     return text;
 }
 
@@ -119,7 +119,7 @@ std::string OffTheGeometry(const std::vector<ARGB> &pixels)
                 continue;
             const auto expected = ShapeGeometry::PanelPixel(Width, Height, x, y);
             const ARGB got = pixels[y * Width + x];
-            if (got == ColourOf(expected.region) || got == ColourOf(expected.alternative))
+            if (got == ColorOf(expected.region) || got == ColorOf(expected.alternative))
                 continue;
             if (++count <= 8)
                 first += std::to_string(x) + "," + std::to_string(y) + " is " + Hex(got) + "; ";
@@ -141,7 +141,7 @@ double BandWidthError(const std::vector<ARGB> &pixels)
             const auto e = ShapeGeometry::PanelPixel(Width, Height, x, y);
             expected += (e.region == ShapeGeometry::Region::Band ? 0.5 : 0) +
                         (e.alternative == ShapeGeometry::Region::Band ? 0.5 : 0);
-            got += pixels[y * Width + x] == ColourOf(ShapeGeometry::Region::Band);
+            got += pixels[y * Width + x] == ColorOf(ShapeGeometry::Region::Band);
         }
     }
     // Ramanujan's approximation of the ellipse's perimeter.
@@ -166,12 +166,12 @@ TEST_CASE("the panel's window shows the shape where the geometry puts it")
     CHECK(widthError < 1.0);
     // Nothing but the colours of the shape and the panel.
     int stray = 0;
-    for (ARGB colour : pixels) {
+    for (ARGB color : pixels) {
         using ShapeGeometry::Region;
         bool known = false;
         for (Region r : {Region::Fill, Region::Band, Region::Frame, Region::Interior,
                          Region::BevelLight, Region::BevelDark})
-            known = known || colour == ColourOf(r);
+            known = known || color == ColorOf(r);
         stray += !known;
     }
     CHECK(stray == 0);
