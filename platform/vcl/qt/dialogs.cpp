@@ -22,7 +22,7 @@ bool TColorDialog::Execute()
         FOptions.Contains(cdFullOpen), FOptions.Contains(cdPreventFullOpen));
     // Placed before its native window exists: Qt fixes a window's gravity
     // when it creates it, and a later move would be off by the frame.
-    dialog->place();
+    dialog->Place();
     const int result = dialog->exec();
     // The owner may have gone, and the dialog with it, while the dialog ran.
     if (!dialog)
@@ -30,7 +30,7 @@ bool TColorDialog::Execute()
     const std::unique_ptr<ColorChoiceDialog> done(dialog.data());
     if (result != QDialog::Accepted)
         return false;
-    FColor = QColorToColor(done->color());
-    FCustomColors = WriteCustomColors(done->customColors());
+    FColor = QColorToColor(done->Color());
+    FCustomColors = WriteCustomColors(done->CustomColors());
     return true;
 }
