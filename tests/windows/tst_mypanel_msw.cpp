@@ -110,8 +110,8 @@ std::string OffTheGeometry(const std::vector<ARGB> &pixels)
     std::string first;
     for (int y = 0; y < Height; ++y) {
         for (int x = 0; x < Width; ++x) {
-            const double d = ShapeGeometry::SignedDistanceToCurve(x + 0.5 - ShapeGeometry::CentreX,
-                                                                  y + 0.5 - ShapeGeometry::CentreY);
+            const double d = ShapeGeometry::SignedDistanceToCurve(x + 0.5 - ShapeGeometry::CenterX,
+                                                                  y + 0.5 - ShapeGeometry::CenterY);
             const bool nearEdge = std::abs(std::abs(d) - ShapeGeometry::HalfBand) < Reach;
             // Strokes of straight pieces leave seams in the band itself.
             const bool inBand = std::abs(d) < ShapeGeometry::HalfBand;
