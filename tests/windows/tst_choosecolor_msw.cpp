@@ -114,6 +114,8 @@ public:
     Driver &operator=(const Driver &) = delete;
 
     bool Done() const { return FNext == FSteps.size(); }
+    // Whether the dialog stayed open after the last step and was cancelled.
+    bool LeftOpen() const { return FLeftOpen; }
 
 private:
     static HWND OpenDialog()
@@ -128,15 +130,26 @@ private:
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
     {
         Driver *driver = Current;
-        if (!driver || driver->Done())
+        HWND dialog = driver ? OpenDialog() : nullptr;
+        if (!dialog)
             return;
-        if (HWND dialog = OpenDialog())
+        if (!driver->Done()) {
             driver->FSteps[driver->FNext++](dialog);
+            if (driver->Done())
+                driver->FLastStep = std::chrono::steady_clock::now();
+        } else if (std::chrono::steady_clock::now() - driver->FLastStep >
+                   std::chrono::seconds(10)) {
+            // A bound on a test whose steps did not end the dialog.
+            driver->FLeftOpen = true;
+            PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+        }
     }
 
     static inline Driver *Current = nullptr;
     std::vector<Step> FSteps;
     std::size_t FNext = 0;
+    std::chrono::steady_clock::time_point FLastStep;
+    bool FLeftOpen = false;
     UINT_PTR FTimer = 0;
 };
 
@@ -214,6 +227,7 @@ bool Execute(TColorDialog &dialog, std::vector<Driver::Step> steps)
     Driver driver(std::move(steps));
     const bool result = dialog.Execute();
     CHECK(driver.Done());
+    CHECK_FALSE(driver.LeftOpen());
     return result;
 }
 
@@ -290,6 +304,8 @@ TEST_CASE("a custom colour added and confirmed comes back; one changed and cance
                                         PressStep(COLOR_ADD), PressStep(IDCANCEL)}));
     REQUIRE(lastCall);
     CHECK(lastCall->givenCustom[0] == RGB(0xFF, 0, 0));
+    // The system changed the slot as the user added the colour.
+    CHECK(lastCall->returnedCustom[0] == RGB(0, 0xFF, 0));
     CHECK(owner.dialog->Color() == 0x000000FF);
     CHECK(owner.dialog->CustomColors() == confirmed);
 }
