@@ -15,6 +15,7 @@ ends everything that was started, even when the test failed.
             with XSession(self) as x:           # x.display, x.screen_size
                 app = x.start()                 # the program; app.window is its X window
                 app.wait_mapped()               # mapped, framed and painted
+                app.wait_active()               # what the window manager's keys act on
                 self.assertEqual(app.prop("WM_NAME"), '"GDI+ Ovalora"')
                 image = x.screenshot()          # image.pixel(x, y) -> (r, g, b)
                 app.key("space")                # Button1 has the focus
