@@ -1,20 +1,17 @@
-// Colours of the user's scheme and the canvas's drawing, on Qt.
+// Colours of the user's scheme and the canvas's filling, on Qt.
 
-#include "vcl/graphics.h"
-
+#include "vcl/core/backend.h"
 #include "vcl/qt/convert.h"
 
 #include <QPainter>
 
-TColor ColorToRGB(TColor color)
+TColor SystemColorToRGB(TColor color)
 {
-    if (color >= 0)
-        return color;
     return QColorToColor(ColorToQColor(color));
 }
 
-void TCanvas::FillRect(const TRect &rect, TColor color)
+void FillSolidRect(HDC dc, const TRect &rect, TColor color)
 {
-    if (FHandle)
-        FHandle->fillRect(ToQRect(rect), ColorToQColor(color));
+    if (dc)
+        dc->fillRect(ToQRect(rect), ColorToQColor(color));
 }

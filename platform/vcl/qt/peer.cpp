@@ -4,7 +4,7 @@
 #include "vcl/qt/peer.h"
 
 #include "vcl/controls.h"
-#include "vcl/core/controlpeer.h"
+#include "vcl/core/backend.h"
 #include "vcl/forms.h"
 #include "vcl/qt/convert.h"
 #include "vcl/qt/fonts.h"
