@@ -698,6 +698,8 @@ void tst_ColorChoiceDialog::numberFieldsReadTheLocalesDigits_data()
     QTest::newRow("C: Red past the maximum") << "C"
                                              << "Red"
                                              << "300" << false << 255;
+    QTest::newRow("C: Arabic-Indic digits in range") << "C"
+                                                     << "Green" << digits("128") << false << 128;
     QTest::newRow("C: an overflowing paste clamps") << "C"
                                                     << "Red"
                                                     << "99999999999999999999" << true << 255;
