@@ -18,9 +18,12 @@
 
 namespace {
 
-// A folder in which nothing can be made, not even by root: mkdir in it
-// fails with ENOENT.
-constexpr char Unmakeable[] = "/proc/self/fd";
+// Nothing can be made under the null device, not even by root: mkdir there
+// fails with ENOTDIR. As the temporary folder it still exists, as Qt wants
+// it to; as the runtime folder a path under it is missing and cannot be
+// made. Neither needs /proc.
+constexpr char NullDevice[] = "/dev/null";
+constexpr char Unmakeable[] = "/dev/null/runtime";
 
 // A closed descriptor 0, 1 or 2 would be taken by the next one opened (the
 // session-end socket, the X connection), and Qt's first warning would be
@@ -293,13 +296,13 @@ StartupGuard::~StartupGuard()
 void StartupGuard::KeepRuntimeFolderUnmade()
 {
     struct stat info = {};
-    if (usableRuntimeFolder() || stat(Unmakeable, &info) != 0 || !S_ISDIR(info.st_mode))
+    if (usableRuntimeFolder() || stat(NullDevice, &info) != 0 || !S_ISCHR(info.st_mode))
         return;
     FRuntimeFolder = variable("XDG_RUNTIME_DIR");
     FTemporaryFolder = variable("TMPDIR");
     if (FRuntimeFolder && !FRuntimeFolder->isEmpty() &&
         lstat(FRuntimeFolder->constData(), &info) != 0)
         qputenv("XDG_RUNTIME_DIR", Unmakeable);
-    qputenv("TMPDIR", Unmakeable);
+    qputenv("TMPDIR", NullDevice);
     FFoldersReplaced = true;
 }
