@@ -5,10 +5,11 @@
 // Xvfb with a window manager); prints one line per figure.
 
 #include "application.h"
+#include "components.h"
+#include "dialogdriver.h"
 #include "form1.h"
 #include "forms.h"
 #include "gdipobj.h"
-#include "vcl/qt/colorchoicedialog.h"
 #include "vcl/qt/peer.h"
 
 #include <QApplication>
@@ -49,7 +50,7 @@ protected:
     {
         if (dialogFrame < 0 && event->type() == QEvent::Expose) {
             auto *window = qobject_cast<QWindow *>(receiver);
-            auto *dialog = qobject_cast<ColorChoiceDialog *>(QApplication::activeModalWidget());
+            ColorChoiceDialog *dialog = ModalColorDialog();
             if (window && dialog && window == dialog->windowHandle() && window->isExposed()) {
                 receiver->event(event);
                 dialogFrame = clock.nsecsElapsed();
@@ -102,15 +103,6 @@ void report(const char *what, std::vector<double> v)
                 v.size(), v.front(), at(0.5), at(0.9), v.back());
 }
 
-TMyPanel *findPanel(const TForm *form)
-{
-    for (TControl *control : form->Controls()) {
-        if (auto *panel = dynamic_cast<TMyPanel *>(control))
-            return panel;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -122,7 +114,7 @@ int main(int argc, char *argv[])
     Form1->Show();
     auto *button = qobject_cast<QPushButton *>(WidgetOf(Form1->Button1));
     Stopwatch watch;
-    watch.panel = WidgetOf(findPanel(Form1));
+    watch.panel = WidgetOf(FindOwned<TMyPanel>(Form1));
     qApp->installEventFilter(&watch);
     QElapsedTimer settle;
     settle.start();

@@ -7,6 +7,8 @@
 //   LANG=ja_JP.UTF-8 QT_QPA_PLATFORM=offscreen build/bench/soak/bench_soak [paints] [openings]
 
 #include "application.h"
+#include "components.h"
+#include "dialogdriver.h"
 #include "form1.h"
 #include "forms.h"
 #include "gdipobj.h"
@@ -14,14 +16,13 @@
 #include "vcl/qt/peer.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QFile>
 #include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
+#include <optional>
 
 namespace {
 
@@ -41,38 +42,32 @@ void printMemory(const char *when)
     std::fflush(stdout);
 }
 
-TMyPanel *findPanel(TForm *form)
-{
-    for (TControl *control : form->Controls()) {
-        if (auto *panel = dynamic_cast<TMyPanel *>(control))
-            return panel;
-    }
-    return nullptr;
-}
-
 void paint(TMyPanel *panel, int count)
 {
     for (int i = 0; i < count; ++i)
         WidgetOf(panel)->repaint();
 }
 
-// Presses the button; the dialog that opens is closed from a timer, with OK
-// on even openings, and true comes back if a dialog did open.
+// Presses the button and closes the dialog that opens, with OK on even
+// openings; true comes back if a dialog did open.
 bool openDialog(int index)
 {
-    const auto opened = std::make_shared<bool>(false);
-    QTimer::singleShot(0, qApp, [=] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        *opened = true;
-        if (index % 2 == 0)
-            dialog->accept();
-        else
-            dialog->reject();
-    });
+    std::optional<bool> opened;
+    WhenDialogOpens(
+        [&opened, index](ColorChoiceDialog *dialog) {
+            opened = true;
+            if (index % 2 == 0)
+                dialog->accept();
+            else
+                dialog->reject();
+        },
+        [&opened](const char *) {
+            if (!opened)
+                opened = false;
+        });
     qobject_cast<QPushButton *>(WidgetOf(Form1->Button1))->click();
-    QCoreApplication::processEvents();
+    while (!opened)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return *opened;
 }
 
@@ -98,7 +93,7 @@ int main(int argc, char **argv)
     Application->CreateForm<TForm1>(Form1);
     Form1->Show();
     QCoreApplication::processEvents();
-    TMyPanel *panel = findPanel(Form1);
+    TMyPanel *panel = FindOwned<TMyPanel>(Form1);
     if (!panel)
         return 1;
     std::printf("locale %s, %s\n", qPrintable(QLocale::system().name()),

@@ -27,10 +27,10 @@ void pressButton1()
 
 void addCustom(ColorChoiceDialog *dialog, const QString &swatch)
 {
-    if (auto *define = button(dialog, "Define Custom Colors >>"); define->isEnabled())
+    if (auto *define = Button(dialog, "Define Custom Colors >>"); define->isEnabled())
         QTest::mouseClick(define, Qt::LeftButton);
-    QTest::mouseClick(named<QAbstractButton>(dialog, swatch), Qt::LeftButton);
-    QTest::mouseClick(button(dialog, "Add to Custom Colors"), Qt::LeftButton);
+    QTest::mouseClick(Named<QAbstractButton>(dialog, swatch), Qt::LeftButton);
+    QTest::mouseClick(Button(dialog, "Add to Custom Colors"), Qt::LeftButton);
 }
 
 // A dialog that shows nothing: it gives back a set colour and outcome, and
@@ -79,8 +79,8 @@ private slots:
     void cleanup();
 
     void firstPressPresetsGreenWithAllSlotsUnset();
-    void okStoresTheChosenColour_data();
-    void okStoresTheChosenColour();
+    void okStoresTheChosenColor_data();
+    void okStoresTheChosenColor();
     void topByteNeverReachesTheFill_data();
     void topByteNeverReachesTheFill();
     void notOkLeavesTheFillAlone_data();
@@ -118,7 +118,7 @@ void tst_Button1Click::firstPressPresetsGreenWithAllSlotsUnset()
     CustomColorSlots slotsShown{};
     QWidget *owner = nullptr;
     bool modal = false;
-    whenDialogOpens([&](ColorChoiceDialog *dialog) {
+    WhenDialogOpens([&](ColorChoiceDialog *dialog) {
         preset = dialog->color();
         slotsShown = dialog->customColors();
         owner = dialog->parentWidget();
@@ -128,12 +128,12 @@ void tst_Button1Click::firstPressPresetsGreenWithAllSlotsUnset()
     pressButton1();
     QCOMPARE(preset, QColor(0, 255, 0));
     QCOMPARE(Form1->ColorDialog1->Color(), TColor(0x0000FF00));
-    QCOMPARE(slotsShown, unsetSlots());
+    QCOMPARE(slotsShown, UnsetSlots());
     QCOMPARE(owner, WidgetOf(Form1));
     QVERIFY(modal);
 }
 
-void tst_Button1Click::okStoresTheChosenColour_data()
+void tst_Button1Click::okStoresTheChosenColor_data()
 {
     QTest::addColumn<QString>("choice");
     QTest::addColumn<ARGB>("expected");
@@ -142,20 +142,20 @@ void tst_Button1Click::okStoresTheChosenColour_data()
     QTest::newRow("typed in the second form") << "#123456" << ARGB(0xFF123456);
 }
 
-void tst_Button1Click::okStoresTheChosenColour()
+void tst_Button1Click::okStoresTheChosenColor()
 {
     QFETCH(QString, choice);
     QFETCH(ARGB, expected);
-    whenDialogOpens([choice](ColorChoiceDialog *dialog) {
+    WhenDialogOpens([choice](ColorChoiceDialog *dialog) {
         if (choice.startsWith(u'#')) {
-            QTest::mouseClick(button(dialog, "Define Custom Colors >>"), Qt::LeftButton);
-            auto *hex = named<QLineEdit>(dialog, "Hex color");
+            QTest::mouseClick(Button(dialog, "Define Custom Colors >>"), Qt::LeftButton);
+            auto *hex = Named<QLineEdit>(dialog, "Hex color");
             hex->selectAll();
             QTest::keyClicks(hex, choice);
         } else if (!choice.isEmpty()) {
-            QTest::mouseClick(named<QAbstractButton>(dialog, choice), Qt::LeftButton);
+            QTest::mouseClick(Named<QAbstractButton>(dialog, choice), Qt::LeftButton);
         }
-        QTest::mouseClick(button(dialog, "OK"), Qt::LeftButton);
+        QTest::mouseClick(Button(dialog, "OK"), Qt::LeftButton);
     });
     pressButton1();
     QCOMPARE(panel->FBrushColor, expected);
@@ -253,25 +253,25 @@ void tst_Button1Click::panelIsRepaintedWhateverTheOutcome()
 
 void tst_Button1Click::cancelKeepsFillAndCustomColors_data()
 {
-    addDismissalRows();
+    AddDismissalRows();
 }
 
 void tst_Button1Click::cancelKeepsFillAndCustomColors()
 {
     QFETCH(Dismissal, dismissal);
-    whenDialogOpens([](ColorChoiceDialog *dialog) {
+    WhenDialogOpens([](ColorChoiceDialog *dialog) {
         addCustom(dialog, "Red");
-        QTest::mouseClick(named<QAbstractButton>(dialog, "Yellow"), Qt::LeftButton);
-        QTest::mouseClick(button(dialog, "OK"), Qt::LeftButton);
+        QTest::mouseClick(Named<QAbstractButton>(dialog, "Yellow"), Qt::LeftButton);
+        QTest::mouseClick(Button(dialog, "OK"), Qt::LeftButton);
     });
     pressButton1();
     const ARGB fill = panel->FBrushColor;
     const std::vector<String> custom = Form1->ColorDialog1->CustomColors();
     QCOMPARE(fill, ARGB(0xFFFFFF00));
 
-    whenDialogOpens([dismissal](ColorChoiceDialog *dialog) {
+    WhenDialogOpens([dismissal](ColorChoiceDialog *dialog) {
         addCustom(dialog, "Blue");
-        dismiss(dialog, dismissal);
+        Dismiss(dialog, dismissal);
     });
     pressButton1();
     QCOMPARE(panel->FBrushColor, fill);
@@ -282,10 +282,10 @@ void tst_Button1Click::everyOpeningPresetsTheCurrentFill()
 {
     const auto presetOfNextOpening = [](const QString &pick, bool ok) {
         QColor preset;
-        whenDialogOpens([&preset, pick, ok](ColorChoiceDialog *dialog) {
+        WhenDialogOpens([&preset, pick, ok](ColorChoiceDialog *dialog) {
             preset = dialog->color();
-            QTest::mouseClick(named<QAbstractButton>(dialog, pick), Qt::LeftButton);
-            QTest::mouseClick(button(dialog, ok ? "OK" : "Cancel"), Qt::LeftButton);
+            QTest::mouseClick(Named<QAbstractButton>(dialog, pick), Qt::LeftButton);
+            QTest::mouseClick(Button(dialog, ok ? "OK" : "Cancel"), Qt::LeftButton);
         });
         pressButton1();
         return preset;
@@ -302,10 +302,10 @@ void tst_Button1Click::confirmedCustomColorsComeBack()
 {
     const auto slotsOfNextOpening = [](const QString &add, bool ok) {
         CustomColorSlots shown{};
-        whenDialogOpens([&shown, add, ok](ColorChoiceDialog *dialog) {
+        WhenDialogOpens([&shown, add, ok](ColorChoiceDialog *dialog) {
             shown = dialog->customColors();
             addCustom(dialog, add);
-            QTest::mouseClick(button(dialog, ok ? "OK" : "Cancel"), Qt::LeftButton);
+            QTest::mouseClick(Button(dialog, ok ? "OK" : "Cancel"), Qt::LeftButton);
         });
         pressButton1();
         return shown;

@@ -171,7 +171,7 @@ TEST_CASE("one paint through the wrappers draws the shape and releases all it ma
     {
         const char *where;
         int x, y;
-        ARGB colour;
+        ARGB color;
     };
     // Points well away from every edge the rasteriser decides.
     const Probe probes[] = {
@@ -188,6 +188,6 @@ TEST_CASE("one paint through the wrappers draws the shape and releases all it ma
     };
     for (const Probe &probe : probes) {
         INFO(probe.where);
-        CHECK(surface.Pixel(probe.x, probe.y) == probe.colour);
+        CHECK(surface.Pixel(probe.x, probe.y) == probe.color);
     }
 }

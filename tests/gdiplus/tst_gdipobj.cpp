@@ -204,12 +204,12 @@ void tst_GdipObj::drawsWithTheLibraryDefaults()
 
     const QImage reference = drawShape([](QPainter &) {});
     // Aliased: nothing but the shape's own colours, no blended edge pixels.
-    QSet<QRgb> colours;
+    QSet<QRgb> colors;
     for (int y = 0; y < reference.height(); ++y) {
         for (int x = 0; x < reference.width(); ++x)
-            colours.insert(reference.pixel(x, y));
+            colors.insert(reference.pixel(x, y));
     }
-    QCOMPARE(colours, (QSet<QRgb>{Background, Fill, Outline, 0xFF000000}));
+    QCOMPARE(colors, (QSet<QRgb>{Background, Fill, Outline, 0xFF000000}));
 
     QCOMPARE(drawShape(setup), reference);
 

@@ -29,13 +29,13 @@ const QColor Highlight(0xF0, 0xE0, 0xD0);
 const QColor Shadow(0x40, 0x40, 0x80);
 
 using ShapeGeometry::Region;
-const PanelColours Colours{Green, Highlight.rgb(), Shadow.rgb()};
+const PanelColors Colors{Green, Highlight.rgb(), Shadow.rgb()};
 
-QRgb colourOf(Region region, ARGB fill)
+QRgb colorOf(Region region, ARGB fill)
 {
-    PanelColours colours = Colours;
-    colours.fill = fill;
-    return ColourOf(region, colours);
+    PanelColors colors = Colors;
+    colors.fill = fill;
+    return ColorOf(region, colors);
 }
 
 // The panel as the main window sets it up, on a bare form of its own.
@@ -81,8 +81,8 @@ private slots:
     void pixels();
     void everyPixelFollowsTheGeometry_data();
     void everyPixelFollowsTheGeometry();
-    void onlyShapeAndPanelColours_data();
-    void onlyShapeAndPanelColours();
+    void onlyShapeAndPanelColors_data();
+    void onlyShapeAndPanelColors();
 
     void repaintIsIdentical();
     void newFillShowsAtTheNextPaint_data();
@@ -196,7 +196,7 @@ void tst_MyPanel::pixels()
     const Panel panel(size);
     const QImage image = panel.render();
     QCOMPARE(image.size(), size);
-    QCOMPARE(QColor(image.pixel(point)), QColor(colourOf(region, Green)));
+    QCOMPARE(QColor(image.pixel(point)), QColor(colorOf(region, Green)));
 }
 
 void tst_MyPanel::everyPixelFollowsTheGeometry_data()
@@ -211,11 +211,11 @@ void tst_MyPanel::everyPixelFollowsTheGeometry_data()
 void tst_MyPanel::everyPixelFollowsTheGeometry()
 {
     QFETCH(QSize, size);
-    const QStringList wrong = PixelsOffTheGeometry(Panel(size).render(), Colours);
+    const QStringList wrong = PixelsOffTheGeometry(Panel(size).render(), Colors);
     QVERIFY2(wrong.isEmpty(), qPrintable(Summary(wrong)));
 }
 
-void tst_MyPanel::onlyShapeAndPanelColours_data()
+void tst_MyPanel::onlyShapeAndPanelColors_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::newRow("initial panel") << QSize(324, 222);
@@ -223,18 +223,18 @@ void tst_MyPanel::onlyShapeAndPanelColours_data()
     QTest::newRow("panel larger than the shape") << QSize(500, 400);
 }
 
-void tst_MyPanel::onlyShapeAndPanelColours()
+void tst_MyPanel::onlyShapeAndPanelColors()
 {
     QFETCH(QSize, size);
     const QImage image = Panel(size).render();
     // No antialiasing: no blended edge pixels, and every pixel painted.
-    QSet<QRgb> colours;
+    QSet<QRgb> colors;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x)
-            colours.insert(image.pixel(x, y));
+            colors.insert(image.pixel(x, y));
     }
     const QSet<QRgb> expected{Green, SkyBlue, Black, White, Highlight.rgb(), Shadow.rgb()};
-    QCOMPARE(colours, expected);
+    QCOMPARE(colors, expected);
 }
 
 void tst_MyPanel::repaintIsIdentical()
