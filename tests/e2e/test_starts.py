@@ -4,7 +4,8 @@ shows its window as usual and ends with exit code 0 on SIGTERM, while Qt
 writes to stderr all along (and with stderr as usual, what Qt writes there
 while it starts is seen). Where no display can be opened, or the hard limit
 on descriptors is too low, it prints one line that says why, and nothing
-else, and ends with exit code 1, leaving no core."""
+else, and ends with exit code 1, leaving no core. A session bus named in
+DBUS_SESSION_BUS_ADDRESS is used as it is named, autolaunch: too."""
 
 import os
 import resource
@@ -13,9 +14,10 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
-from xsession import TIMEOUT, XSession, program_path
+from xsession import TIMEOUT, XSession, program_path, wait_until
 
 # Runs the program in its own process after setting up an odd start: the
 # signals at their default (a test runner may ignore SIGPIPE, and an
@@ -184,6 +186,80 @@ class StartsTest(unittest.TestCase):
             self.assertEqual(done.stdout, b"")
             self.assertEqual(done.returncode, 1)
             self.assertEqual([f for f in os.listdir(work) if f.startswith("core")], [])
+
+
+    def test_named_session_bus_is_used_as_named(self):
+        for how in ("a bus of the session's own", "autolaunch:"):
+            with self.subTest(bus=how), XSession(self) as x:
+                daemon = None
+                if how == "autolaunch:":
+                    address = "autolaunch:"
+                else:
+                    path = os.path.join(x.workdir, "bus")
+                    address = "unix:path=" + path
+                    daemon = subprocess.Popen(
+                        ["dbus-daemon", "--session", "--nofork", "--address=" + address],
+                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                        stderr=subprocess.DEVNULL)
+                    self.addCleanup(lambda d=daemon: (d.terminate(), d.wait()))
+                    wait_until(lambda: os.path.exists(path), what="the bus")
+                try:
+                    app = x.start(env={"DBUS_SESSION_BUS_ADDRESS": address})
+                    app.wait_mapped()
+                    if daemon is None:
+                        # Autolaunched for this X display: dbus-launch notes
+                        # its address on the display, and the program is on it.
+                        address = wait_until(lambda: self.autolaunched(x),
+                                             what="an autolaunched bus")
+                    wait_until(lambda: app.process.pid in self.clients(address),
+                               what="the program on the bus %s" % address)
+                    app.close()
+                    self.assertEqual(app.wait(), 0, app.output())
+                finally:
+                    if daemon is None:
+                        self.end_autolaunched(x)
+
+    @staticmethod
+    def clients(address):
+        """The process ids of the connections on the bus at address."""
+        def call(method, *args):
+            return subprocess.run(
+                ["dbus-send", "--bus=" + address, "--dest=org.freedesktop.DBus",
+                 "--type=method_call", "--print-reply=literal", "/org/freedesktop/DBus",
+                 "org.freedesktop.DBus." + method] + list(args),
+                capture_output=True, text=True, timeout=TIMEOUT).stdout
+        pids = set()
+        for name in call("ListNames").split():
+            if name.startswith(":"):
+                answer = call("GetConnectionUnixProcessID", "string:" + name).split()
+                if answer and answer[-1].isdigit():
+                    pids.add(int(answer[-1]))
+        return pids
+
+    @staticmethod
+    def autolaunched(x):
+        """The address that dbus-launch noted on the X display, if any."""
+        for window in x.run(["xdotool", "search", "--all", "--name", ""], check=False).split():
+            out = x.run(["xprop", "-id", window, "_DBUS_SESSION_BUS_ADDRESS"], check=False)
+            if "=" in out:
+                return out.split("=", 1)[1].strip().strip('"')
+        return None
+
+    @staticmethod
+    def end_autolaunched(x):
+        """Ends the dbus-launch and dbus-daemon that the program's request
+        started: they outlive it, as asked."""
+        wanted = ("DISPLAY=%s" % x.display).encode() + b"\0"
+        for pid in filter(str.isdigit, os.listdir("/proc")):
+            try:
+                with open("/proc/%s/comm" % pid) as f:
+                    name = f.read().strip()
+                with open("/proc/%s/environ" % pid, "rb") as f:
+                    environ = b"\0" + f.read()
+            except OSError:
+                continue
+            if name in ("dbus-daemon", "dbus-launch") and b"\0" + wanted in environ:
+                os.kill(int(pid), signal.SIGTERM)
 
 
 if __name__ == "__main__":
