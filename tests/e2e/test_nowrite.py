@@ -4,8 +4,8 @@ could create, change, rename or remove a file is traced, and every program
 started. Also where the session has no bus (with dbus-launch installed, a
 bus would be autolaunched), where the runtime folder is unset or missing
 (Qt would make one), also with no /proc mounted, where the home is unset
-or read-only, where /tmp is read-only, and when a signal ends it with the
-dialog open: the program starts no other process and leaves none behind."""
+or read-only, where /tmp is read-only, when the error box shows, and when a
+signal ends it with the dialog open: the program starts no other process and leaves none behind."""
 
 import os
 import re
@@ -161,8 +161,9 @@ def end_processes_with(variable):
 # how it runs). "{work}" is the test's private folder, "{home}" the
 # program's home. TMPDIR is a private empty folder too, so that Qt's
 # stand-in runtime folder, /tmp/runtime-$USER, would be new there and its
-# making seen. How it runs: "namespace" options (see NAMESPACE), and "end":
-# how the session ends, by the window manager's close or by a signal.
+# making seen. How it runs: "namespace" options (see NAMESPACE), "error box"
+# (the first paint fails, and the box is confirmed before the rest), and
+# "end": how the session ends, by the window manager's close or by a signal.
 SESSIONS = [
     ("as the tests run", {}, {}),
     ("no session bus", {"DBUS_SESSION_BUS_ADDRESS": None}, {}),
@@ -181,6 +182,7 @@ SESSIONS = [
     ("HOME read-only", {}, {"namespace": ["read-only:{home}"]}),
     ("/tmp read-only, runtime folder unset", {"TMPDIR": None, "XDG_RUNTIME_DIR": None},
      {"namespace": ["read-only:/tmp"]}),
+    ("the error box", {}, {"error box": True}),
     ("SIGTERM with the dialog open", {}, {"end": signal.SIGTERM}),
     ("SIGHUP with the dialog open", {}, {"end": signal.SIGHUP}),
 ]
@@ -223,10 +225,18 @@ class NoWriteTest(unittest.TestCase):
             # check is the other tests' business.
             env["ASAN_OPTIONS"] = os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
             wrapper = ["strace", "-f", "-qq", "-e", "trace=" + TRACED, "-o", log]
+            if how.get("error box"):
+                # Preloaded into the program alone, before the sanitizers' runtime.
+                wrapper += ["-E", "LD_PRELOAD=" + os.environ["OVALORA_THROW_ONCE"]]
+                env["ASAN_OPTIONS"] += ":verify_asan_link_order=0"
             if "namespace" in how:
                 wrapper += NAMESPACE + [fill(option) for option in how["namespace"]] + ["--"]
             app = x.start(wrapper=wrapper, env=env, search=["--name", "^GDI\\+ Ovalora$"])
             window = app.wait_mapped()
+            if how.get("error box"):
+                app.wait_dialog()
+                app.key("Return")
+                app.wait_dialog_closed()
             press = ["xdotool", "mousemove", "--window", window, str(BUTTON1_CENTRE[0]),
                      str(BUTTON1_CENTRE[1]), "click", "1"]
 
