@@ -85,8 +85,9 @@ def joined(lines):
     yield from pending.values()
 
 
-def writes(lines):
-    """The traced calls that would write, as (call, path, line)."""
+def writes(lines, runtime=None):
+    """The traced calls that would write, as (call, path, line); runtime is
+    the session's own runtime folder, if it has one."""
     found = []
     for line in joined(lines):
         m = CALL.match(line)
@@ -95,11 +96,12 @@ def writes(lines):
         call, args = m.group(2), m.group(3)
         if call == "execve":
             continue
-        # Creating what is already there fails and changes nothing: Qt
-        # makes sure of the runtime folder that way.
-        if re.search(r"= -1 EEXIST ", line):
-            continue
         path = path_of(args)
+        # Creating what is already there fails and changes nothing: Qt
+        # makes sure of the runtime folder that way. Any other folder found
+        # there would be one the program shares with others.
+        if runtime and path == runtime and re.search(r"= -1 EEXIST ", line):
+            continue
         if call in ("open", "openat", "openat2"):
             if not any(flag in args for flag in WRITE_FLAGS):
                 continue
@@ -278,7 +280,8 @@ class NoWriteTest(unittest.TestCase):
                 lines = from_program(f.readlines())
             self.assertTrue(any("openat(" in line for line in lines), "nothing was traced")
             self.assertEqual(programs_started(lines), [program_path()])
-            self.assertEqual(writes(lines), [])
+            runtime = env.get("XDG_RUNTIME_DIR", os.path.join(x.home, "runtime"))
+            self.assertEqual(writes(lines, runtime), [])
             self.assertEqual(x.written_files(), [])
             self.assertEqual(os.listdir(os.path.join(x.workdir, "tmp")), [])
             self.assertEqual(os.listdir(os.path.join(x.workdir, "shared")), [])
