@@ -103,6 +103,13 @@ class StartsTest(unittest.TestCase):
                 app = x.start(wrapper=ODD_START + [how], env=CHATTY)
                 app.wait_mapped()
                 self.assertEqual(app.prop("WM_NAME"), '"GDI+ Ovalora"')
+                if how == "as usual":
+                    # Qt and GLib wake their loops with eventfds: a pipe
+                    # beyond the standard descriptors is one left over.
+                    fds = "/proc/%d/fd" % app.process.pid
+                    pipes = [fd for fd in os.listdir(fds) if int(fd) > 2 and
+                             os.readlink(os.path.join(fds, fd)).startswith("pipe:")]
+                    self.assertEqual(pipes, [])
                 app.process.send_signal(signal.SIGTERM)
                 self.assertEqual(app.wait(), 0)
                 if how == "as usual":
