@@ -7,8 +7,8 @@
 //   LANG=ja_JP.UTF-8 QT_QPA_PLATFORM=offscreen build/bench/soak/bench_soak [paints] [openings]
 
 #include "application.h"
-#include "components.h"
 #include "dialogdriver.h"
+#include "findowned.h"
 #include "form1.h"
 #include "forms.h"
 #include "gdipobj.h"
@@ -26,7 +26,7 @@
 
 namespace {
 
-void printMemory(const char *when)
+void PrintMemory(const char *when)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     QByteArray hwm = "?", rss = "?";
@@ -42,7 +42,7 @@ void printMemory(const char *when)
     std::fflush(stdout);
 }
 
-void paint(TMyPanel *panel, int count)
+void Paint(TMyPanel *panel, int count)
 {
     for (int i = 0; i < count; ++i)
         WidgetOf(panel)->repaint();
@@ -50,7 +50,7 @@ void paint(TMyPanel *panel, int count)
 
 // Presses the button and closes the dialog that opens, with OK on even
 // openings; true comes back if a dialog did open.
-bool openDialog(int index)
+bool OpenDialog(int index)
 {
     std::optional<bool> opened;
     WhenDialogOpens(
@@ -71,11 +71,11 @@ bool openDialog(int index)
     return *opened;
 }
 
-int openDialogs(int count)
+int OpenDialogs(int count)
 {
     int opened = 0;
     for (int i = 0; i < count; ++i)
-        opened += openDialog(i);
+        opened += OpenDialog(i);
     return opened;
 }
 
@@ -98,17 +98,17 @@ int main(int argc, char **argv)
         return 1;
     std::printf("locale %s, %s\n", qPrintable(QLocale::system().name()),
                 QGuiApplication::isRightToLeft() ? "right to left" : "left to right");
-    printMemory("start");
+    PrintMemory("start");
 
     // Warm-up: caches of Qt and the allocator fill once.
-    paint(panel, paints / 10);
-    const int warmOpened = openDialogs(openings / 10);
-    printMemory("after warm-up");
+    Paint(panel, paints / 10);
+    const int warmOpened = OpenDialogs(openings / 10);
+    PrintMemory("after warm-up");
 
-    paint(panel, paints);
-    printMemory("after paints");
-    const int opened = openDialogs(openings);
-    printMemory("after dialog openings");
+    Paint(panel, paints);
+    PrintMemory("after paints");
+    const int opened = OpenDialogs(openings);
+    PrintMemory("after dialog openings");
     std::printf("%d paints, %d of %d dialog openings showed a dialog\n", paints + paints / 10,
                 opened + warmOpened, openings + openings / 10);
 

@@ -5,8 +5,8 @@
 #include "application.h"
 #include "apptestmain.h"
 #include "colorconversion.h"
-#include "components.h"
 #include "dialogdriver.h"
+#include "findowned.h"
 #include "form1.h"
 #include "vcl/qt/peer.h"
 
@@ -20,12 +20,12 @@
 
 namespace {
 
-void pressButton1()
+void PressButton1()
 {
     QTest::mouseClick(WidgetOf(Form1->Button1), Qt::LeftButton);
 }
 
-void addCustom(ColorChoiceDialog *dialog, const QString &swatch)
+void AddCustom(ColorChoiceDialog *dialog, const QString &swatch)
 {
     if (auto *define = Button(dialog, "Define Custom Colors >>"); define->isEnabled())
         QTest::mouseClick(define, Qt::LeftButton);
@@ -40,30 +40,30 @@ class FakeColorDialog : public TColorDialog
 {
 public:
     using TColorDialog::TColorDialog;
-    bool ok = false;
-    bool movesOn = false;
-    TColor returned = 0;
-    TColor preset = -1;
+    bool FOk = false;
+    bool FMovesOn = false;
+    TColor FReturned = 0;
+    TColor FPreset = -1;
 
     bool Execute() override
     {
-        preset = Color();
-        if (ok || movesOn)
-            SetColor(returned);
-        return ok;
+        FPreset = Color();
+        if (FOk || FMovesOn)
+            SetColor(FReturned);
+        return FOk;
     }
 };
 
 class PaintCounter : public QObject
 {
 public:
-    int paints = 0;
+    int FPaints = 0;
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Paint)
-            ++paints;
+            ++FPaints;
         return false;
     }
 };
@@ -93,14 +93,14 @@ private slots:
     void confirmedCustomColorsComeBack();
 
 private:
-    TMyPanel *panel = nullptr;
+    TMyPanel *FPanel = nullptr;
 };
 
 void tst_Button1Click::init()
 {
     Application->CreateForm<TForm1>(Form1);
-    panel = FindOwned<TMyPanel>(Form1);
-    QVERIFY(panel);
+    FPanel = FindOwned<TMyPanel>(Form1);
+    QVERIFY(FPanel);
     Form1->Show();
     QVERIFY(QTest::qWaitForWindowActive(WidgetOf(Form1)));
 }
@@ -109,7 +109,7 @@ void tst_Button1Click::cleanup()
 {
     delete Form1;
     Form1 = nullptr;
-    panel = nullptr;
+    FPanel = nullptr;
 }
 
 void tst_Button1Click::firstPressPresetsGreenWithAllSlotsUnset()
@@ -119,13 +119,13 @@ void tst_Button1Click::firstPressPresetsGreenWithAllSlotsUnset()
     QWidget *owner = nullptr;
     bool modal = false;
     WhenDialogOpens([&](ColorChoiceDialog *dialog) {
-        preset = dialog->color();
-        slotsShown = dialog->customColors();
+        preset = dialog->Color();
+        slotsShown = dialog->CustomColors();
         owner = dialog->parentWidget();
         modal = dialog->isModal() && dialog->windowModality() != Qt::NonModal;
         dialog->reject();
     });
-    pressButton1();
+    PressButton1();
     QCOMPARE(preset, QColor(0, 255, 0));
     QCOMPARE(Form1->ColorDialog1->Color(), TColor(0x0000FF00));
     QCOMPARE(slotsShown, UnsetSlots());
@@ -157,8 +157,8 @@ void tst_Button1Click::okStoresTheChosenColor()
         }
         QTest::mouseClick(Button(dialog, "OK"), Qt::LeftButton);
     });
-    pressButton1();
-    QCOMPARE(panel->FBrushColor, expected);
+    PressButton1();
+    QCOMPARE(FPanel->FBrushColor, expected);
 }
 
 void tst_Button1Click::topByteNeverReachesTheFill_data()
@@ -186,13 +186,13 @@ void tst_Button1Click::topByteNeverReachesTheFill()
     QFETCH(TColor, expectedPreset);
     QFETCH(ARGB, expectedFill);
     FakeColorDialog fake(nullptr);
-    fake.ok = true;
-    fake.returned = static_cast<TColor>(returned);
+    fake.FOk = true;
+    fake.FReturned = static_cast<TColor>(returned);
     Form1->ColorDialog1 = &fake;
-    panel->FBrushColor = fill;
+    FPanel->FBrushColor = fill;
     Form1->Button1Click(nullptr);
-    QCOMPARE(fake.preset, expectedPreset);
-    QCOMPARE(panel->FBrushColor, expectedFill);
+    QCOMPARE(fake.FPreset, expectedPreset);
+    QCOMPARE(FPanel->FBrushColor, expectedFill);
 }
 
 void tst_Button1Click::notOkLeavesTheFillAlone_data()
@@ -210,12 +210,12 @@ void tst_Button1Click::notOkLeavesTheFillAlone()
     QFETCH(ARGB, fill);
     QFETCH(bool, movesOn);
     FakeColorDialog fake(nullptr);
-    fake.movesOn = movesOn;
-    fake.returned = 0x000000FF;
+    fake.FMovesOn = movesOn;
+    fake.FReturned = 0x000000FF;
     Form1->ColorDialog1 = &fake;
-    panel->FBrushColor = fill;
+    FPanel->FBrushColor = fill;
     Form1->Button1Click(nullptr);
-    QCOMPARE(panel->FBrushColor, fill);
+    QCOMPARE(FPanel->FBrushColor, fill);
 }
 
 void tst_Button1Click::panelIsRepaintedWhateverTheOutcome_data()
@@ -234,20 +234,20 @@ void tst_Button1Click::panelIsRepaintedWhateverTheOutcome()
     // The stand-in shows no window, so nothing but the handler can ask for
     // a repaint.
     FakeColorDialog fake(nullptr);
-    fake.ok = ok;
-    fake.returned = ArgbToTColor(fillAfter);
+    fake.FOk = ok;
+    fake.FReturned = ArgbToTColor(fillAfter);
     Form1->ColorDialog1 = &fake;
     QCoreApplication::processEvents();
     PaintCounter counter;
-    WidgetOf(panel)->installEventFilter(&counter);
+    WidgetOf(FPanel)->installEventFilter(&counter);
     QTest::qWait(50);
-    QCOMPARE(counter.paints, 0);
+    QCOMPARE(counter.FPaints, 0);
     Form1->Button1Click(nullptr);
-    QCOMPARE(counter.paints, 0); // nothing drawn inside the handler
-    QTRY_COMPARE(counter.paints, 1);
-    QCOMPARE(panel->FBrushColor, fillAfter);
+    QCOMPARE(counter.FPaints, 0); // nothing drawn inside the handler
+    QTRY_COMPARE(counter.FPaints, 1);
+    QCOMPARE(FPanel->FBrushColor, fillAfter);
     // What the paint drew: the ellipse's centre in the fill.
-    const QImage image = WidgetOf(panel)->grab().toImage();
+    const QImage image = WidgetOf(FPanel)->grab().toImage();
     QCOMPARE(image.pixel(135, 85), QColor::fromRgba(fillAfter).rgba());
 }
 
@@ -260,21 +260,21 @@ void tst_Button1Click::cancelKeepsFillAndCustomColors()
 {
     QFETCH(Dismissal, dismissal);
     WhenDialogOpens([](ColorChoiceDialog *dialog) {
-        addCustom(dialog, "Red");
+        AddCustom(dialog, "Red");
         QTest::mouseClick(Named<QAbstractButton>(dialog, "Yellow"), Qt::LeftButton);
         QTest::mouseClick(Button(dialog, "OK"), Qt::LeftButton);
     });
-    pressButton1();
-    const ARGB fill = panel->FBrushColor;
+    PressButton1();
+    const ARGB fill = FPanel->FBrushColor;
     const std::vector<String> custom = Form1->ColorDialog1->CustomColors();
     QCOMPARE(fill, ARGB(0xFFFFFF00));
 
     WhenDialogOpens([dismissal](ColorChoiceDialog *dialog) {
-        addCustom(dialog, "Blue");
+        AddCustom(dialog, "Blue");
         Dismiss(dialog, dismissal);
     });
-    pressButton1();
-    QCOMPARE(panel->FBrushColor, fill);
+    PressButton1();
+    QCOMPARE(FPanel->FBrushColor, fill);
     QCOMPARE(Form1->ColorDialog1->CustomColors(), custom);
 }
 
@@ -283,18 +283,18 @@ void tst_Button1Click::everyOpeningPresetsTheCurrentFill()
     const auto presetOfNextOpening = [](const QString &pick, bool ok) {
         QColor preset;
         WhenDialogOpens([&preset, pick, ok](ColorChoiceDialog *dialog) {
-            preset = dialog->color();
+            preset = dialog->Color();
             QTest::mouseClick(Named<QAbstractButton>(dialog, pick), Qt::LeftButton);
             QTest::mouseClick(Button(dialog, ok ? "OK" : "Cancel"), Qt::LeftButton);
         });
-        pressButton1();
+        PressButton1();
         return preset;
     };
     QCOMPARE(presetOfNextOpening("Blue", false), QColor(0, 255, 0));
     QCOMPARE(presetOfNextOpening("Red", true), QColor(0, 255, 0)); // not the cancelled blue
     QCOMPARE(presetOfNextOpening("Cyan", false), QColor(255, 0, 0));
     // Written behind the dialog's back: the fill is what counts.
-    panel->FBrushColor = 0xFF123456;
+    FPanel->FBrushColor = 0xFF123456;
     QCOMPARE(presetOfNextOpening("Cyan", false), QColor(0x12, 0x34, 0x56));
 }
 
@@ -303,11 +303,11 @@ void tst_Button1Click::confirmedCustomColorsComeBack()
     const auto slotsOfNextOpening = [](const QString &add, bool ok) {
         CustomColorSlots shown{};
         WhenDialogOpens([&shown, add, ok](ColorChoiceDialog *dialog) {
-            shown = dialog->customColors();
-            addCustom(dialog, add);
+            shown = dialog->CustomColors();
+            AddCustom(dialog, add);
             QTest::mouseClick(Button(dialog, ok ? "OK" : "Cancel"), Qt::LeftButton);
         });
-        pressButton1();
+        PressButton1();
         return shown;
     };
     slotsOfNextOpening("Red", true);

@@ -15,6 +15,7 @@ import subprocess
 import sys
 import unittest
 
+from shapecheck import BUTTON1_CENTER
 from xsession import XSession, program_path
 
 TRACED = ("execve,creat,open,openat,openat2,rename,renameat,renameat2,unlink,unlinkat,mkdir,mkdirat,"
@@ -58,8 +59,6 @@ for option in options:
               "making %s read-only" % path)
 os.execv(command[0], command)
 """]
-
-BUTTON1_CENTRE = (47, 16)
 
 CALL = re.compile(r"^(?:\[pid\s+)?(\d+)\]?\s+(\w+)\((.*)$")
 
@@ -239,8 +238,8 @@ class NoWriteTest(unittest.TestCase):
                 app.wait_dialog()
                 app.key("Return")
                 app.wait_dialog_closed()
-            press = ["xdotool", "mousemove", "--window", window, str(BUTTON1_CENTRE[0]),
-                     str(BUTTON1_CENTRE[1]), "click", "1"]
+            press = ["xdotool", "mousemove", "--window", window, str(BUTTON1_CENTER[0]),
+                     str(BUTTON1_CENTER[1]), "click", "1"]
 
             # Custom colours defined and confirmed, then an opening that is
             # cancelled.

@@ -46,15 +46,16 @@ class InstallTest(unittest.TestCase):
         done = subprocess.run([ENV["OVALORA_CMAKE"], "--install", ENV["OVALORA_BUILD_DIR"],
                                "--prefix", self.prefix],
                               capture_output=True, text=True, timeout=TIMEOUT)
-        self.assertEqual(done.returncode, 0, f"cmake --install failed:\n{done.stdout}{done.stderr}")
+        self.assertEqual(done.returncode, 0,
+                         f"cmake --install failed:\n{done.stdout}{done.stderr}")
         self.data = os.path.join(self.prefix, ENV["OVALORA_DATADIR"])
         self.desktop = os.path.join(self.data, "applications", f"{APP_ID}.desktop")
         self.metainfo = os.path.join(self.data, "metainfo", f"{APP_ID}.metainfo.xml")
 
     def test_files_land_where_the_desktop_looks(self):
-        for path in (os.path.join(self.prefix, ENV["OVALORA_BINDIR"], "ovalora"), self.desktop,
-                     self.metainfo,
-                     os.path.join(self.data, "icons", "hicolor", "scalable", "apps", f"{APP_ID}.svg")):
+        icon = os.path.join(self.data, "icons", "hicolor", "scalable", "apps", f"{APP_ID}.svg")
+        program = os.path.join(self.prefix, ENV["OVALORA_BINDIR"], "ovalora")
+        for path in (program, self.desktop, self.metainfo, icon):
             with self.subTest(path=os.path.relpath(path, self.prefix)):
                 self.assertTrue(os.path.isfile(path))
 

@@ -105,7 +105,7 @@ struct Expected
     Region region;
     Region alternative;
 
-    bool accepts(Region r) const { return r == region || r == alternative; }
+    bool Accepts(Region r) const { return r == region || r == alternative; }
 };
 
 inline Expected PanelPixel(int width, int height, int x, int y)

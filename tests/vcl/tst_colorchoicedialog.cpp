@@ -186,7 +186,7 @@ void tst_ColorChoiceDialog::basicPaletteHoldsPrimariesSecondariesAndGrays()
     auto *swatch = Named<QAbstractButton>(d.dialog.get(), name);
     QVERIFY(swatch);
     QTest::mouseClick(swatch, Qt::LeftButton);
-    QCOMPARE(d->color(), expected);
+    QCOMPARE(d->Color(), expected);
 
     // 48 basic colours and 16 slots, each with a name of its own.
     QStringList names;
@@ -224,7 +224,7 @@ void tst_ColorChoiceDialog::presetIsChosenWhereItAppears()
         custom[std::size_t(slot)] = slotValue;
     const Opened d = open(initial, custom, true);
     QCOMPARE(checkedSwatches(d.dialog.get()), checked);
-    QCOMPARE(d->color(), initial);
+    QCOMPARE(d->Color(), initial);
     QCOMPARE(Named<QLineEdit>(d.dialog.get(), "Hex color")->text(), initial.name().toUpper());
     QCOMPARE(Named(d.dialog.get(), "New")->accessibleDescription(), initial.name().toUpper());
     QCOMPARE(Named(d.dialog.get(), "Initial")->accessibleDescription(), initial.name().toUpper());
@@ -233,15 +233,15 @@ void tst_ColorChoiceDialog::presetIsChosenWhereItAppears()
 void tst_ColorChoiceDialog::presetAlphaIsDropped()
 {
     const Opened d = open(QColor(10, 20, 30, 40));
-    QCOMPARE(d->color(), QColor(10, 20, 30));
-    QCOMPARE(d->color().alpha(), 255);
+    QCOMPARE(d->Color(), QColor(10, 20, 30));
+    QCOMPARE(d->Color().alpha(), 255);
 }
 
 void tst_ColorChoiceDialog::clickOnBasicSwatchChoosesIt()
 {
     const Opened d = open(QColor(0, 255, 0), UnsetSlots(), true);
     QTest::mouseClick(Named<QAbstractButton>(d.dialog.get(), "Blue"), Qt::LeftButton);
-    QCOMPARE(d->color(), QColor(0, 0, 255));
+    QCOMPARE(d->Color(), QColor(0, 0, 255));
     QCOMPARE(checkedSwatches(d.dialog.get()), QStringList{"Blue"});
     QCOMPARE(number(d.dialog.get(), "Hue")->value(), 240);
     QCOMPARE(number(d.dialog.get(), "Saturation")->value(), 100);
@@ -316,7 +316,7 @@ void tst_ColorChoiceDialog::typedValuesStayInStepAndClamp()
     typeInto(target, typed);
     // Leaving the field shows what was typed in the dialog's own form.
     number(d.dialog.get(), "Hue")->setFocus();
-    QCOMPARE(d->color(), expected);
+    QCOMPARE(d->Color(), expected);
     QCOMPARE(number(d.dialog.get(), "Red")->value(), expected.red());
     QCOMPARE(number(d.dialog.get(), "Green")->value(), expected.green());
     QCOMPARE(number(d.dialog.get(), "Blue")->value(), expected.blue());
@@ -363,7 +363,7 @@ void tst_ColorChoiceDialog::typedOrPastedHex()
         QTest::keyClick(hex, Qt::Key_Delete);
     else
         QTest::keyClick(hex, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(d->color(), expected.isValid() ? expected : initial);
+    QCOMPARE(d->Color(), expected.isValid() ? expected : initial);
     QTest::keyClick(hex, Qt::Key_Return);
     if (expected.isValid()) {
         QVERIFY(!d->isVisible());
@@ -420,7 +420,7 @@ void tst_ColorChoiceDialog::addNeverOverwritesAnUnchosenSlot()
         QTest::mouseClick(add, Qt::LeftButton);
         if (filled[i] >= 0)
             expected[std::size_t(filled[i])] = toColorRef(colours[i]);
-        QCOMPARE(d->customColors(), expected);
+        QCOMPARE(d->CustomColors(), expected);
     }
     if (filled[1] >= 0)
         QVERIFY(
@@ -446,8 +446,8 @@ void tst_ColorChoiceDialog::whereAddGoesIsNotTheChosenColor()
     QVERIFY(grabbed(next) != grabbed(customSwatch(d.dialog.get(), 3)));
 
     QTest::mouseClick(Button(d.dialog.get(), "Add to Custom Colors"), Qt::LeftButton);
-    QCOMPARE(d->customColors()[0], 0x563412u);
-    QCOMPARE(d->customColors()[2], 0x563412u);
+    QCOMPARE(d->CustomColors()[0], 0x563412u);
+    QCOMPARE(d->CustomColors()[2], 0x563412u);
     QVERIFY(!next->accessibleDescription().contains(here));
     QCOMPARE(customSwatch(d.dialog.get(), 3)->accessibleDescription(), here);
 }
@@ -475,10 +475,10 @@ void tst_ColorChoiceDialog::addByMnemonicTakesTheColorShown()
     }
     QVERIFY(!d->isVisible());
     QCOMPARE(d->result(), accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
-    QCOMPARE(d->customColors()[0], 0x563412u);
-    QCOMPARE(d->customColors()[1], UnsetCustomColor);
+    QCOMPARE(d->CustomColors()[0], 0x563412u);
+    QCOMPARE(d->CustomColors()[1], UnsetCustomColor);
     QTest::qWait(150); // a late click would land here
-    QCOMPARE(d->customColors()[1], UnsetCustomColor);
+    QCOMPARE(d->CustomColors()[1], UnsetCustomColor);
 }
 
 void tst_ColorChoiceDialog::shortFormShowsTheColorAndGoesBackToInitial()
@@ -501,7 +501,7 @@ void tst_ColorChoiceDialog::shortFormShowsTheColorAndGoesBackToInitial()
     QCOMPARE(hex->text(), QString("#0000FF"));
     QCOMPARE(back->accessibleDescription(), QString("#1AA2E6"));
     QTest::mouseClick(back, Qt::LeftButton);
-    QCOMPARE(d->color(), initial);
+    QCOMPARE(d->Color(), initial);
     QCOMPARE(hex->text(), QString("#1AA2E6"));
     QCOMPARE(checkedSwatches(d.dialog.get()), QStringList{});
 }
@@ -536,7 +536,7 @@ void tst_ColorChoiceDialog::accessibleActionChoosesLikeAClick()
     QCOMPARE(face->role(), QAccessible::RadioButton);
     QVERIFY(face->actionInterface()->actionNames().contains(action));
     face->actionInterface()->doAction(action);
-    QCOMPARE(d->color(), expected);
+    QCOMPARE(d->Color(), expected);
     QCOMPARE(checkedSwatches(d.dialog.get()), QStringList{swatch});
     QVERIFY(face->state().checked);
     QCOMPARE(QApplication::focusWidget(), target);
@@ -546,7 +546,7 @@ void tst_ColorChoiceDialog::accessibleActionChoosesLikeAClick()
     QVERIFY(face->state().checked);
     QTest::keyClick(target, Qt::Key_Return);
     QCOMPARE(d->result(), int(QDialog::Accepted));
-    QCOMPARE(d->color(), expected);
+    QCOMPARE(d->Color(), expected);
 }
 
 void tst_ColorChoiceDialog::arrowKeysChooseBeforeTheFocusMoves()
@@ -636,7 +636,7 @@ void tst_ColorChoiceDialog::fieldAndStripAreSliders()
     // Qt hands value-change events on only to a platform's assistive
     // tools: the end-to-end test listens for them over AT-SPI.
     value->setCurrentValue(set);
-    QCOMPARE(d->color(), expected);
+    QCOMPARE(d->Color(), expected);
     QCOMPARE(value->currentValue().toInt(), set);
     QCOMPARE(face->text(QAccessible::Value), QString::number(set));
 }
@@ -870,7 +870,7 @@ void tst_ColorChoiceDialog::keyboardOnly()
     }
     QVERIFY(!d->isVisible());
     QCOMPARE(d->result(), accepted ? QDialog::Accepted : QDialog::Rejected);
-    QCOMPARE(d->color(), expected);
+    QCOMPARE(d->Color(), expected);
 }
 
 void tst_ColorChoiceDialog::tabVisitsEachGroupOnce()
@@ -911,8 +911,8 @@ void tst_ColorChoiceDialog::okAndCancel()
     QTest::mouseClick(Button(d.dialog.get(), button), Qt::LeftButton);
     QCOMPARE(d->result(), result);
     // The dialog reports what it shows; whether it counts is its user's affair.
-    QCOMPARE(d->color(), QColor(0, 255, 255));
-    QCOMPARE(d->customColors()[0], 0xFFFF00u);
+    QCOMPARE(d->Color(), QColor(0, 255, 255));
+    QCOMPARE(d->CustomColors()[0], 0xFFFF00u);
 }
 
 void tst_ColorChoiceDialog::titleAndNoHelpButton()

@@ -44,8 +44,8 @@ void tst_ColorDialog::executeHandsTheDialogColorAndSlots()
     CustomColorSlots slotsShown{};
     bool modal = false;
     WhenDialogOpens([&](ColorChoiceDialog *dialog) {
-        shown = dialog->color();
-        slotsShown = dialog->customColors();
+        shown = dialog->Color();
+        slotsShown = dialog->CustomColors();
         modal = dialog->isModal();
         dialog->reject();
     });
@@ -101,7 +101,7 @@ void tst_ColorDialog::systemColorIsResolved()
     component.SetColor(clBtnFace);
     QColor shown;
     WhenDialogOpens([&](ColorChoiceDialog *dialog) {
-        shown = dialog->color();
+        shown = dialog->Color();
         QTest::mouseClick(Button(dialog, "OK"), Qt::LeftButton);
     });
     QVERIFY(component.Execute());

@@ -443,7 +443,7 @@ void tst_ColorTranslations::rightToLeftIsMirrored()
     swatches[19]->click();
     swatches[19]->setFocus();
     QTest::keyClick(swatches[19], Qt::Key_Left);
-    QCOMPARE(dialog->color(), rightToLeft ? QColor(Qt::cyan) : QColor(Qt::yellow));
+    QCOMPARE(dialog->Color(), rightToLeft ? QColor(Qt::cyan) : QColor(Qt::yellow));
 }
 
 void tst_ColorTranslations::languageFollowsTheLocale_data()

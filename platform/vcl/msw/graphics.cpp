@@ -1,21 +1,19 @@
-// Colours of the user's scheme and the canvas's drawing, on Windows.
+// Colours of the user's scheme and the canvas's filling, on Windows.
 
-#include "vcl/graphics.h"
+#include "vcl/core/backend.h"
 
 #include <windows.h>
 
-TColor ColorToRGB(TColor color)
+TColor SystemColorToRGB(TColor color)
 {
     // A scheme colour names its GetSysColor index in the low byte.
-    if (color < 0)
-        return static_cast<TColor>(GetSysColor(static_cast<int>(color & 0xFF)));
-    return color;
+    return static_cast<TColor>(GetSysColor(static_cast<int>(color & 0xFF)));
 }
 
-void TCanvas::FillRect(const TRect &rect, TColor color)
+void FillSolidRect(HDC dc, const TRect &rect, TColor color)
 {
     const RECT area{rect.Left, rect.Top, rect.Right, rect.Bottom};
-    HBRUSH brush = CreateSolidBrush(static_cast<COLORREF>(ColorToRGB(color)));
-    ::FillRect(FHandle, &area, brush);
+    HBRUSH brush = CreateSolidBrush(static_cast<COLORREF>(color));
+    FillRect(dc, &area, brush);
     DeleteObject(brush);
 }
