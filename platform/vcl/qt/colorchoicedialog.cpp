@@ -20,6 +20,7 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -493,6 +494,14 @@ void ColorChoiceDialog::accept()
 
 bool ColorChoiceDialog::eventFilter(QObject *watched, QEvent *event)
 {
+    // Alt with a letter is a mnemonic or nothing: one whose control is
+    // disabled must not type its letter into the hex field.
+    if (watched == FHexEdit && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->modifiers() & Qt::AltModifier) && !(key->modifiers() & Qt::ControlModifier) &&
+            !key->text().isEmpty())
+            return true;
+    }
     // A double click on a colour chooses it, as its first click did, and
     // confirms it.
     if (event->type() == QEvent::MouseButtonDblClick) {
@@ -607,6 +616,7 @@ void ColorChoiceDialog::BuildUiExchange()
         return Color();
     });
     FExchange->AddTarget(FHexEdit, [this](const QColor &color) { TakeColor(color); });
+    FHexEdit->installEventFilter(this);
     connect(FExchange, &ColorExchange::pasted, this, &ColorChoiceDialog::TakeColor);
     connect(FExchange, &ColorExchange::refused, this, &ColorChoiceDialog::RefusePaste);
 }
