@@ -178,6 +178,12 @@ void ColorChoiceDialog::BuildUi(bool fullOpen, bool preventFullOpen)
     FScroll->setWidgetResizable(true);
     FContent = new QWidget;
     FScroll->setWidget(FContent);
+    // Tab scrolls the control it reaches into view; a mnemonic or a click
+    // must too, or typing would change a field unseen.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && FContent->isAncestorOf(now))
+            FScroll->ensureWidgetVisible(now);
+    });
 
     auto *shortForm = new QVBoxLayout;
     shortForm->addWidget(BuildUiPalette());
@@ -187,6 +193,11 @@ void ColorChoiceDialog::BuildUi(bool fullOpen, bool preventFullOpen)
     FDefineButton = new QPushButton(tr("&Define Custom Colors >>"), FContent);
     shortForm->addWidget(FDefineButton);
     connect(FDefineButton, &QPushButton::clicked, this, &ColorChoiceDialog::OpenFullForm);
+    // Read out without the arrows, which only show which way it opens.
+    QString defineName = FDefineButton->text();
+    for (const char *part : {"&", ">>", "<<"})
+        defineName.remove(QLatin1String(part));
+    FDefineButton->setAccessibleName(defineName.trimmed());
 
     FFullForm = BuildUiFull();
 
