@@ -108,6 +108,12 @@ class ScreenPickerTest(unittest.TestCase):
             p.start()
             p.move(band)
             p.wait_shown(SKY_BLUE)
+            # Beside the pointer, the pixels round it enlarged: the middle
+            # one, the hot spot's, eight times over, 24 pixels off and
+            # inside a one-pixel frame.
+            middle = (band[0] + 24 + 1 + 5 * 8 + 4, band[1] + 24 + 1 + 5 * 8 + 4)
+            wait_until(lambda: x.screenshot().pixel(*middle) == SKY_BLUE,
+                       what="the magnified hot spot")
             p.move(p.main_point(ELLIPSE_CENTER))
             p.wait_shown(GREEN)
             x.run(["xdotool", "click", "1"])

@@ -10,6 +10,7 @@
 #include "vcl/qt/convert.h"
 #include "vcl/qt/dialogbuttons.h"
 #include "vcl/qt/gradientslider.h"
+#include "vcl/qt/pickmagnifier.h"
 #include "vcl/qt/placement.h"
 #include "vcl/qt/screenpicker.h"
 #include "vcl/qt/swatchgrid.h"
@@ -17,6 +18,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -595,13 +597,16 @@ void ColorChoiceDialog::BuildUiExchange()
             &ColorChoiceDialog::UpdatePickButton);
     connect(FPicker, &ScreenColorPicker::hovered, this, &ColorChoiceDialog::ShowHovered);
     connect(FPicker, &ScreenColorPicker::picked, this, [this](const QColor &color) {
+        FMagnifier->hide();
         TakeColor(color);
         UpdatePickButton();
     });
     connect(FPicker, &ScreenColorPicker::cancelled, this, [this] {
+        FMagnifier->hide();
         RestoreBeforePicking();
         UpdatePickButton();
     });
+    FMagnifier = new PickMagnifier(this);
     UpdatePickButton();
 
     FExchange = new ColorExchange(this);
@@ -651,6 +656,7 @@ void ColorChoiceDialog::ShowHovered(const QColor &color)
 {
     SetRgb(color);
     ClearSelection();
+    FMagnifier->ShowAround(FPicker->Around(), QCursor::pos());
 }
 
 void ColorChoiceDialog::RestoreBeforePicking()
