@@ -30,8 +30,19 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
     fonts-ipafont-gothic qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 
 # What building ovalora.exe and testing it under Wine needs besides: the
-# 32-bit mingw-w64 cross compiler with its binutils, and 32-bit Wine.
-WINDOWS_PACKAGES=(g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386)
+# 32-bit mingw-w64 cross compiler with its binutils, 32-bit Wine, and
+# wrestool to read its version resource.
+WINDOWS_PACKAGES=(g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386 icoutils)
+
+# What building the Debian package and checking it needs besides (its
+# Build-Depends that the lists above lack: the tests it runs need the second
+# font and the validators), and what testing it needs: a throwaway Debian root
+# to install it in.
+DEB_PACKAGES=(build-essential debhelper dpkg-dev lintian python3 appstream desktop-file-utils
+    fonts-wqy-microhei debootstrap)
+
+# What making the Windows installer needs.
+INSTALLER_PACKAGES=(nsis)
 
 # What showing it on a virtual display needs.
 VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth openbox x11-utils xdotool wmctrl imagemagick)
