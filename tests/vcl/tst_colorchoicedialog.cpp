@@ -341,6 +341,12 @@ void tst_ColorChoiceDialog::typedOrPastedHex_data()
     QTest::newRow("six digits alone") << "336699" << QColor(0x33, 0x66, 0x99);
     QTest::newRow("a colour name") << "red" << QColor(255, 0, 0);
     QTest::newRow("a name in any case") << "DarkSlateBlue" << QColor(0x48, 0x3D, 0x8B);
+    QTest::newRow("Arabic-Indic digits")
+        << QString::fromUtf8("#\u0662\u0662\u0662\u0662\u0662\u0662") << QColor(0x22, 0x22, 0x22);
+    QTest::newRow("full-width forms")
+        << QString::fromUtf8("\uFF03\uFF23\uFF18\uFF11\uFF10\uFF12\uFF10")
+        << QColor(0xC8, 0x10, 0x20);
+    QTest::newRow("rgb()") << "rgb(200, 16, 32)" << QColor(0xC8, 0x10, 0x20);
     QTest::newRow("three letters that are no name") << "abc" << QColor();
     QTest::newRow("half a colour") << "#12" << QColor();
     QTest::newRow("seven digits") << "#1234567" << QColor();
