@@ -591,9 +591,9 @@ void tst_ColorChoiceDialog::arrowKeysStopAtTheGridsEdges()
     QFETCH(QString, expected);
     CustomColorSlots custom = UnsetSlots();
     custom[9] = 0x563412u;
-    const Opened d = open(initial, custom);
+    const Opened d = Open(initial, custom);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-    QCOMPARE(checkedSwatches(d.dialog.get()), QStringList{expected});
+    QCOMPARE(CheckedSwatches(d.dialog.get()), QStringList{expected});
 }
 
 void tst_ColorChoiceDialog::screenReadersSeeEveryControl()
