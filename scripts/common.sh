@@ -30,8 +30,12 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
     fonts-ipafont-gothic qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 
 # What building ovalora.exe and testing it under Wine needs besides: the
-# 32-bit mingw-w64 cross compiler with its binutils, and 32-bit Wine.
-WINDOWS_PACKAGES=(g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386)
+# 32-bit mingw-w64 cross compiler with its binutils, 32-bit Wine, and the
+# CJK face many desktops have (it comes with Ghostscript), to which Wine maps
+# the design's missing Japanese face: it has no Latin glyphs, so the tests
+# see the program choose a face that draws the caption.
+WINDOWS_PACKAGES=(g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386
+    fonts-droid-fallback)
 
 # What showing it on a virtual display needs.
 VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth openbox x11-utils xdotool wmctrl imagemagick)

@@ -90,6 +90,7 @@ public:
 
     void Show() override
     {
+        MakeFont();
         ShowWindow(Handle(), SW_SHOW);
         UpdateWindow(Handle());
     }
