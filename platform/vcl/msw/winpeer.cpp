@@ -101,8 +101,13 @@ const wchar_t *TWinPeer::RegisterWindowClass(const String &name, UINT style, HBR
 void TWinPeer::CreateHandle(const wchar_t *windowClass, DWORD style, DWORD exStyle, bool child)
 {
     HWND parent = child ? ParkingWindow() : nullptr;
+    // The control is still being constructed while its window is: the
+    // messages that creating the window sends (a first WM_SIZE, WM_MOVE) must
+    // not reach it.
+    FCreating = true;
     HWND window = CreateWindowExW(exStyle, windowClass, L"", style, 0, 0, 0, 0, parent, nullptr,
                                   ProgramInstance(), this);
+    FCreating = false;
     if (!window)
         throw Exception(u"The window of a control could not be created.");
     if (!FHandle) {
@@ -116,6 +121,8 @@ void TWinPeer::CreateHandle(const wchar_t *windowClass, DWORD style, DWORD exSty
 
 LRESULT TWinPeer::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (FCreating)
+        return DefaultProc(message, wParam, lParam);
     // No exception may unwind through the system's frames.
     try {
         if (message == WM_COMMAND && lParam) {

@@ -85,6 +85,8 @@ private:
     // The procedure of a system window class (BUTTON) that this peer
     // subclasses; nullptr for the back end's own classes.
     WNDPROC FClassProc = nullptr;
+    // Set while CreateWindowExW runs.
+    bool FCreating = false;
 };
 
 // The font that shows a TFont, field by field.
