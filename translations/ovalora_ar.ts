@@ -335,11 +335,4 @@
         <translation>استثناء من النوع %1.</translation>
     </message>
 </context>
-<context>
-    <name>TColorDialog</name>
-    <message>
-        <source>The color dialog could not be loaded: %1</source>
-        <translation>تعذّر تحميل مربع حوار الألوان: %1</translation>
-    </message>
-</context>
 </TS>

@@ -334,11 +334,4 @@
         <translation>Ausnahme vom Typ %1.</translation>
     </message>
 </context>
-<context>
-    <name>TColorDialog</name>
-    <message>
-        <source>The color dialog could not be loaded: %1</source>
-        <translation>Der Farbdialog konnte nicht geladen werden: %1</translation>
-    </message>
-</context>
 </TS>

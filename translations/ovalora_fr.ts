@@ -334,11 +334,4 @@
         <translation>Exception de type %1.</translation>
     </message>
 </context>
-<context>
-    <name>TColorDialog</name>
-    <message>
-        <source>The color dialog could not be loaded: %1</source>
-        <translation>La boîte de dialogue Couleur n’a pas pu être chargée&#xa0;: %1</translation>
-    </message>
-</context>
 </TS>

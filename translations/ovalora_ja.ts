@@ -334,11 +334,4 @@
         <translation>%1 型の例外が発生しました。</translation>
     </message>
 </context>
-<context>
-    <name>TColorDialog</name>
-    <message>
-        <source>The color dialog could not be loaded: %1</source>
-        <translation>[色の設定] ダイアログを読み込めませんでした: %1</translation>
-    </message>
-</context>
 </TS>

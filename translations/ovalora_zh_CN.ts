@@ -334,11 +334,4 @@
         <translation>类型为 %1 的异常。</translation>
     </message>
 </context>
-<context>
-    <name>TColorDialog</name>
-    <message>
-        <source>The color dialog could not be loaded: %1</source>
-        <translation>无法加载“颜色”对话框：%1</translation>
-    </message>
-</context>
 </TS>

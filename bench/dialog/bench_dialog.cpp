@@ -5,11 +5,11 @@
 // Xvfb with a window manager); prints one line per figure.
 
 #include "application.h"
-#include "colorchoicedialog.h"
 #include "form1.h"
 #include "forms.h"
 #include "gdipobj.h"
-#include "qtpeer.h"
+#include "vcl/qt/colorchoicedialog.h"
+#include "vcl/qt/peer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

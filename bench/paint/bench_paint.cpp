@@ -9,7 +9,7 @@
 #include "forms.h"
 #include "gdipobj.h"
 #include "mypanel.h"
-#include "qtpeer.h"
+#include "vcl/qt/peer.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -11,7 +11,7 @@
 #include "forms.h"
 #include "gdipobj.h"
 #include "mypanel.h"
-#include "qtpeer.h"
+#include "vcl/qt/peer.h"
 
 #include <QApplication>
 #include <QDialog>

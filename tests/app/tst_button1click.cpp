@@ -8,7 +8,7 @@
 #include "components.h"
 #include "dialogdriver.h"
 #include "form1.h"
-#include "qtpeer.h"
+#include "vcl/qt/peer.h"
 
 #include <QAbstractButton>
 #include <QApplication>

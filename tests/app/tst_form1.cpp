@@ -5,9 +5,9 @@
 #include "apptestmain.h"
 #include "components.h"
 #include "form1.h"
-#include "qtconvert.h"
-#include "qtpeer.h"
 #include "shapepicture.h"
+#include "vcl/qt/convert.h"
+#include "vcl/qt/peer.h"
 
 #include <QApplication>
 #include <QChildEvent>

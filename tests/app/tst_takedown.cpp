@@ -8,7 +8,7 @@
 #include "form1.h"
 #include "gdipobj.h"
 #include "mypanel.h"
-#include "qtpeer.h"
+#include "vcl/qt/peer.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -5,9 +5,9 @@
 #include "dialogs.h"
 #include "forms.h"
 #include "graphics.h"
-#include "standardclasses.h"
 #include "stdctrls.h"
 #include "sysutils.h"
+#include "vcl/core/standardclasses.h"
 
 #include <algorithm>
 #include <exception>

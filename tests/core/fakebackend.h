@@ -4,7 +4,7 @@
 // what the framework asked of it, and the test plays the window system's
 // part (a click, a resize, a paint). Built on both platforms.
 
-#include "controlpeer.h"
+#include "vcl/core/controlpeer.h"
 #include "vcltypes.h"
 
 #include <map>

@@ -1,7 +1,6 @@
 // Components and their owners, controls and their parents, tab order,
 // anchors, and the dispatch of handlers.
 
-#include "anchors.h"
 #include "classes.h"
 #include "extctrls.h"
 #include "fakebackend.h"
@@ -9,6 +8,7 @@
 #include "forms.h"
 #include "printing.h"
 #include "stdctrls.h"
+#include "vcl/core/anchors.h"
 
 #include <doctest/doctest.h>
 #include <stdexcept>

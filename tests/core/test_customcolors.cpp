@@ -1,7 +1,7 @@
 // The custom colours in their text form, "ColorA=BBGGRR" to "ColorP=BBGGRR".
 
-#include "customcolors.h"
 #include "printing.h"
+#include "vcl/core/customcolors.h"
 
 #include <doctest/doctest.h>
 

@@ -1,15 +1,15 @@
 // Stored designs: what a design sets and binds, and the errors that a design
 // which cannot be read or applied raises.
 
-#include "designloader.h"
 #include "dialogs.h"
 #include "extctrls.h"
 #include "fakebackend.h"
 #include "forms.h"
 #include "printing.h"
 #include "published.h"
-#include "standardclasses.h"
 #include "stdctrls.h"
+#include "vcl/core/designloader.h"
+#include "vcl/core/standardclasses.h"
 
 #include <doctest/doctest.h>
 #include <vector>

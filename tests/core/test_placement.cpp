@@ -4,8 +4,8 @@
 // moved into a work area only as far as needed, a scroll area no larger
 // than its room.
 
-#include "placement.h"
 #include "printing.h"
+#include "vcl/core/placement.h"
 
 #include <doctest/doctest.h>
 

@@ -60,8 +60,7 @@ class IdentityTest(unittest.TestCase):
             instance, wm_class = re.findall(r'"([^"]*)"', app.prop("WM_CLASS"))
             self.assertEqual(wm_class, entry["StartupWMClass"])
             self.assertEqual(instance, program)
-            # The colour dialog's library, found through the installed
-            # program's run path.
+            # The installed program opens its colour dialog.
             app.key("space")
             dialog = app.wait_dialog()
             self.assertEqual(app.prop("WM_NAME", dialog), '"Color"')

@@ -7,9 +7,9 @@
 #include "forms.h"
 #include "gdipobj.h"
 #include "mypanel.h"
-#include "qtconvert.h"
-#include "qtpeer.h"
 #include "shapepicture.h"
+#include "vcl/qt/convert.h"
+#include "vcl/qt/peer.h"
 
 #include <QApplication>
 #include <QImage>

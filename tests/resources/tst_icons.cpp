@@ -1,6 +1,6 @@
 #include "application.h"
 #include "forms.h"
-#include "mainicon.h"
+#include "vcl/qt/mainicon.h"
 
 #include <QApplication>
 #include <QFile>

@@ -3,8 +3,8 @@
 // Finding the colour dialog's parts and driving a dialog that runs modally,
 // for the suites of the dialog and of the button that opens it.
 
-#include "colorchoicedialog.h"
 #include "dialogs.h"
+#include "vcl/qt/colorchoicedialog.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -3,8 +3,8 @@
 
 #include "dialogdriver.h"
 #include "dialogs.h"
-#include "placement.h"
-#include "qtconvert.h"
+#include "vcl/core/placement.h"
+#include "vcl/qt/convert.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,9 +2,9 @@
 // mnemonics that do not clash and reach their controls, and right to left
 // laid out and painted as a mirror image.
 
-#include "colorchoicedialog.h"
 #include "dialogdriver.h"
-#include "translations.h"
+#include "vcl/qt/colorchoicedialog.h"
+#include "vcl/qt/translations.h"
 
 #include <QAbstractButton>
 #include <QApplication>

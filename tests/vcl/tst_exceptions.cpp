@@ -4,13 +4,13 @@
 
 #include "application.h"
 #include "classes.h"
-#include "designloader.h"
 #include "extctrls.h"
 #include "forms.h"
 #include "published.h"
-#include "qtpeer.h"
 #include "stdctrls.h"
-#include "translations.h"
+#include "vcl/core/designloader.h"
+#include "vcl/qt/peer.h"
+#include "vcl/qt/translations.h"
 
 #include <QApplication>
 #include <QLocale>

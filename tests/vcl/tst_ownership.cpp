@@ -4,8 +4,8 @@
 #include "extctrls.h"
 #include "filledform.h"
 #include "forms.h"
-#include "qtpeer.h"
 #include "stdctrls.h"
+#include "vcl/qt/peer.h"
 
 #include <QPointer>
 #include <QTest>

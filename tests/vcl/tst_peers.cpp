@@ -1,8 +1,8 @@
 // The Qt back end's peers put what the framework asks on their widgets.
 
 #include "forms.h"
-#include "qtpeer.h"
 #include "stdctrls.h"
+#include "vcl/qt/peer.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -56,15 +56,16 @@ void tst_Peers::fontNamesTheFamilyThatDraws_data()
     QTest::newRow("installed") << QStringLiteral("IPAPGothic")
                                << QStringList{QStringLiteral("WenQuanYi Micro Hei")}
                                << QStringLiteral("IPAPGothic");
-    QTest::newRow("spelt otherwise") << QStringLiteral("ipapgothic") << QStringList()
-                                     << QStringLiteral("IPAPGothic");
+    QTest::newRow("spelt otherwise")
+        << QStringLiteral("ipapgothic") << QStringList() << QStringLiteral("IPAPGothic");
     QTest::newRow("first installed substitute")
         << missing + QStringLiteral(" A")
         << QStringList{missing + QStringLiteral(" B"), QStringLiteral("WenQuanYi Micro Hei"),
                        QStringLiteral("IPAPGothic")}
         << QStringLiteral("WenQuanYi Micro Hei");
-    QTest::newRow("nothing installed") << missing + QStringLiteral(" C") << QStringList{missing + QStringLiteral(" D")}
-                                       << missing + QStringLiteral(" C");
+    QTest::newRow("nothing installed")
+        << missing + QStringLiteral(" C") << QStringList{missing + QStringLiteral(" D")}
+        << missing + QStringLiteral(" C");
 }
 
 void tst_Peers::fontNamesTheFamilyThatDraws()
@@ -73,7 +74,8 @@ void tst_Peers::fontNamesTheFamilyThatDraws()
     QFETCH(QStringList, substitutes);
     QFETCH(QString, drawn);
     for (const char *face : {"IPAPGothic", "WenQuanYi Micro Hei"})
-        QVERIFY2(QFontDatabase::families().contains(QString::fromUtf8(face)), "a face this test needs is missing");
+        QVERIFY2(QFontDatabase::families().contains(QString::fromUtf8(face)),
+                 "a face this test needs is missing");
     QFont::insertSubstitutions(family, substitutes);
 
     TForm form(nullptr);

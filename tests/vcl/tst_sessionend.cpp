@@ -6,7 +6,7 @@
 #include "form1.h"
 #include "forms.h"
 #include "gdipobj.h"
-#include "qtpeer.h"
+#include "vcl/qt/peer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,7 +3,7 @@
 // the environment it changed for Qt's start is the user's again, and the
 // messages held meanwhile come out, in order.
 
-#include "startup.h"
+#include "vcl/qt/startup.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -6,7 +6,7 @@
 #include "forms.h"
 #include "stdctrls.h"
 #include "sysutils.h"
-#include "winpeer.h"
+#include "vcl/msw/peer.h"
 
 #include <atomic>
 #include <chrono>

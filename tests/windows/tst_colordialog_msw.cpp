@@ -3,7 +3,7 @@
 
 #include "dialogs.h"
 #include "forms.h"
-#include "winpeer.h"
+#include "vcl/msw/peer.h"
 
 #include <atomic>
 #include <chrono>

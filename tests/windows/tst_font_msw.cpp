@@ -5,7 +5,7 @@
 
 #include "forms.h"
 #include "stdctrls.h"
-#include "winpeer.h"
+#include "vcl/msw/peer.h"
 
 #include <algorithm>
 #include <doctest/doctest.h>

@@ -2,8 +2,8 @@
 // functions, behind a thin layer that keeps the bookkeeping the tests read and
 // refuses calls while the library is down, as the Linux build does.
 
-#include "gdipapi.h"
-#include "gdipbookkeeping.h"
+#include "gdiplus/core/gdipbookkeeping.h"
+#include "gdiplus/gdipapi.h"
 
 // gdiplus.dll's exports that one paint uses, declared here rather than
 // through the SDK's GDI+ headers, which bring a C++ class library of their

@@ -1,7 +1,7 @@
 // The flat drawing interface over QPainter, for the Linux build.
 
-#include "gdipapi.h"
-#include "gdipbookkeeping.h"
+#include "gdiplus/core/gdipbookkeeping.h"
+#include "gdiplus/gdipapi.h"
 
 #include <QBrush>
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "anchors.h"
+#include "vcl/core/anchors.h"
 
 namespace {
 

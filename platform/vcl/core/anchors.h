@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vcltypes.h"
+#include "vcl/vcltypes.h"
 
 // Where a control goes when its parent's client area changes from
 // parentBefore to parentNow: an edge anchored to the parent's edge keeps its

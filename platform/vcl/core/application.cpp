@@ -1,10 +1,10 @@
 // The part of the application object that both back ends share; the rest
 // is each back end's own.
 
-#include "application.h"
+#include "vcl/application.h"
 
-#include "designloader.h"
-#include "forms.h"
+#include "vcl/core/designloader.h"
+#include "vcl/forms.h"
 
 TApplication *Application = nullptr;
 

@@ -1,6 +1,6 @@
-#include "classes.h"
+#include "vcl/classes.h"
 
-#include "published.h"
+#include "vcl/published.h"
 
 #include <algorithm>
 #include <typeinfo>

@@ -1,7 +1,7 @@
-#include "controlpeer.h"
+#include "vcl/core/controlpeer.h"
 
-#include "controls.h"
-#include "forms.h"
+#include "vcl/controls.h"
+#include "vcl/forms.h"
 
 TControlPeer::~TControlPeer() = default;
 

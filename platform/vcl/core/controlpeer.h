@@ -5,8 +5,8 @@
 // classes call only these, and a peer reports what the window system did
 // through the protected functions.
 
-#include "graphics.h"
-#include "vcltypes.h"
+#include "vcl/graphics.h"
+#include "vcl/vcltypes.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
-#include "controls.h"
+#include "vcl/controls.h"
 
-#include "anchors.h"
-#include "controlpeer.h"
-#include "published.h"
+#include "vcl/core/anchors.h"
+#include "vcl/core/controlpeer.h"
+#include "vcl/published.h"
 
 #include <algorithm>
 

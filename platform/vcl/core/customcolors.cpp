@@ -1,6 +1,6 @@
-#include "customcolors.h"
+#include "vcl/core/customcolors.h"
 
-#include "sysutils.h"
+#include "vcl/sysutils.h"
 
 #include <algorithm>
 

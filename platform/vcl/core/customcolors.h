@@ -3,7 +3,7 @@
 // The colour dialog's custom slots, and the entries that hold them in
 // TColorDialog::CustomColors.
 
-#include "vcltypes.h"
+#include "vcl/vcltypes.h"
 
 #include <array>
 #include <cstdint>

@@ -1,10 +1,10 @@
-#include "designloader.h"
+#include "vcl/core/designloader.h"
 
-#include "classes.h"
-#include "controls.h"
-#include "graphics.h"
-#include "published.h"
-#include "sysutils.h"
+#include "vcl/classes.h"
+#include "vcl/controls.h"
+#include "vcl/graphics.h"
+#include "vcl/published.h"
+#include "vcl/sysutils.h"
 
 #include <limits>
 #include <string>

@@ -17,7 +17,7 @@
 // that the root publishes under a component's name receives the component;
 // an event names a method that the root publishes.
 
-#include "vcltypes.h"
+#include "vcl/vcltypes.h"
 
 #include <string>
 #include <string_view>

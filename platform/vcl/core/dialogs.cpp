@@ -1,6 +1,6 @@
-#include "dialogs.h"
+#include "vcl/dialogs.h"
 
-#include "published.h"
+#include "vcl/published.h"
 
 TCommonDialog::TCommonDialog(TComponent *AOwner) : TComponent(AOwner)
 {}

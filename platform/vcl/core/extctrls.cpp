@@ -1,7 +1,7 @@
-#include "extctrls.h"
+#include "vcl/extctrls.h"
 
-#include "controlpeer.h"
-#include "published.h"
+#include "vcl/core/controlpeer.h"
+#include "vcl/published.h"
 
 #include <algorithm>
 

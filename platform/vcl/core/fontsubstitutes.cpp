@@ -1,6 +1,6 @@
-#include "fontsubstitutes.h"
+#include "vcl/core/fontsubstitutes.h"
 
-#include "sysutils.h"
+#include "vcl/sysutils.h"
 
 #include <algorithm>
 

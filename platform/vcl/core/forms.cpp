@@ -1,7 +1,7 @@
-#include "forms.h"
+#include "vcl/forms.h"
 
-#include "controlpeer.h"
-#include "published.h"
+#include "vcl/core/controlpeer.h"
+#include "vcl/published.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "graphics.h"
+#include "vcl/graphics.h"
 
-#include "published.h"
+#include "vcl/published.h"
 
 TFont::TFont() = default;
 

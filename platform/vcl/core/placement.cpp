@@ -1,4 +1,4 @@
-#include "placement.h"
+#include "vcl/core/placement.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 // Where windows open. Rectangles are outer frames in desktop coordinates.
 
-#include "vcltypes.h"
+#include "vcl/vcltypes.h"
 
 // A window centred on the primary screen's whole area, its top-left corner
 // kept inside the virtual desktop (all screens together). Divisions

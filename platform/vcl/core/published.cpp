@@ -1,4 +1,4 @@
-#include "published.h"
+#include "vcl/published.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
-#include "standardclasses.h"
+#include "vcl/core/standardclasses.h"
 
-#include "classes.h"
-#include "dialogs.h"
-#include "extctrls.h"
-#include "stdctrls.h"
+#include "vcl/classes.h"
+#include "vcl/dialogs.h"
+#include "vcl/extctrls.h"
+#include "vcl/stdctrls.h"
 
 void RegisterStandardClasses()
 {

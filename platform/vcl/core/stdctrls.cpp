@@ -1,7 +1,7 @@
-#include "stdctrls.h"
+#include "vcl/stdctrls.h"
 
-#include "controlpeer.h"
-#include "published.h"
+#include "vcl/core/controlpeer.h"
+#include "vcl/published.h"
 
 TButton::TButton(TComponent *AOwner) : TWinControl(AOwner, CreateButtonPeer(*this))
 {

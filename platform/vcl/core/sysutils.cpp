@@ -1,4 +1,4 @@
-#include "sysutils.h"
+#include "vcl/sysutils.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "vcltypes.h"
+#include "vcl/vcltypes.h"
 
 namespace {
 

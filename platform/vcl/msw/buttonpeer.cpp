@@ -1,8 +1,8 @@
 // The window of a push button: the system's BUTTON class, which takes the
 // visual style that the manifest asks for.
 
-#include "stdctrls.h"
-#include "winpeer.h"
+#include "vcl/msw/peer.h"
+#include "vcl/stdctrls.h"
 
 namespace {
 

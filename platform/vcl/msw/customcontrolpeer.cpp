@@ -2,8 +2,8 @@
 // such controls. Each paint goes into a memory bitmap in client
 // coordinates and reaches the screen in one BitBlt.
 
-#include "controls.h"
-#include "winpeer.h"
+#include "vcl/controls.h"
+#include "vcl/msw/peer.h"
 
 namespace {
 

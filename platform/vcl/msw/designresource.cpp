@@ -1,8 +1,8 @@
 // Stored designs on Windows: RCDATA resources named after the form's class.
 
-#include "designloader.h"
-#include "sysutils.h"
-#include "winpeer.h"
+#include "vcl/core/designloader.h"
+#include "vcl/msw/peer.h"
+#include "vcl/sysutils.h"
 
 bool LoadDesignResource(const String &name, String &text)
 {
@@ -15,7 +15,7 @@ bool LoadDesignResource(const String &name, String &text)
     const void *data = loaded ? LockResource(loaded) : nullptr;
     if (!data)
         return false;
-    text = Utf8ToString(
-        std::string_view(static_cast<const char *>(data), SizeofResource(ProgramInstance(), resource)));
+    text = Utf8ToString(std::string_view(static_cast<const char *>(data),
+                                         SizeofResource(ProgramInstance(), resource)));
     return true;
 }

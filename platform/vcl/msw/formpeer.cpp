@@ -1,10 +1,10 @@
 // The window of a form: a top-level window of the back end's form class,
 // with the program icon.
 
-#include "forms.h"
-#include "graphics.h"
-#include "placement.h"
-#include "winpeer.h"
+#include "vcl/core/placement.h"
+#include "vcl/forms.h"
+#include "vcl/graphics.h"
+#include "vcl/msw/peer.h"
 
 namespace {
 

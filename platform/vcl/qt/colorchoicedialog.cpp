@@ -1,9 +1,9 @@
-#include "colorchoicedialog.h"
+#include "vcl/qt/colorchoicedialog.h"
 
-#include "frameextents.h"
-#include "placement.h"
-#include "qtconvert.h"
-#include "qtplacement.h"
+#include "vcl/core/placement.h"
+#include "vcl/qt/convert.h"
+#include "vcl/qt/frameextents.h"
+#include "vcl/qt/placement.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

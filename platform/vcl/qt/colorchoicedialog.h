@@ -4,7 +4,7 @@
 // colours, 16 custom-colour slots, and a second form that defines colours by
 // hue, saturation and luminosity or by red, green and blue.
 
-#include "customcolors.h"
+#include "vcl/core/customcolors.h"
 
 #include <QColor>
 #include <QDialog>

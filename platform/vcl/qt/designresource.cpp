@@ -1,6 +1,6 @@
-#include "designloader.h"
-#include "qtconvert.h"
-#include "sysutils.h"
+#include "vcl/core/designloader.h"
+#include "vcl/qt/convert.h"
+#include "vcl/sysutils.h"
 
 #include <QFile>
 

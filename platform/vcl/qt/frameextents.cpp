@@ -1,4 +1,4 @@
-#include "frameextents.h"
+#include "vcl/qt/frameextents.h"
 
 #include <QGuiApplication>
 #include <QScreen>

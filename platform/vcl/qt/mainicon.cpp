@@ -1,4 +1,4 @@
-#include "mainicon.h"
+#include "vcl/qt/mainicon.h"
 
 #include <QApplication>
 #include <QDir>
@@ -126,8 +126,7 @@ private:
 class IconAfterFirstFrame : public QObject
 {
 public:
-    IconAfterFirstFrame(QWidget *window, QIcon whole)
-        : QObject(window), FWhole(std::move(whole))
+    IconAfterFirstFrame(QWidget *window, QIcon whole) : QObject(window), FWhole(std::move(whole))
     {
         window->installEventFilter(this);
         QTimer::singleShot(IconDeferralLimit, this, [this] { Restore(); });

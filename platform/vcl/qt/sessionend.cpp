@@ -1,4 +1,4 @@
-#include "sessionend.h"
+#include "vcl/qt/sessionend.h"
 
 #include <QApplication>
 #include <QDialog>

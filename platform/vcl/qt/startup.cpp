@@ -1,4 +1,4 @@
-#include "startup.h"
+#include "vcl/qt/startup.h"
 
 #include <QByteArrayList>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "gdipobj.h"
+#include "gdiplus/gdipobj.h"
 
 GdiplusScope::GdiplusScope()
 {

@@ -1,15 +1,15 @@
 // The Qt back end's peers: each control is shown by one QWidget that its
 // peer owns.
 
-#include "controls.h"
+#include "vcl/qt/peer.h"
 
-#include "controlpeer.h"
-#include "forms.h"
-#include "mainicon.h"
-#include "qtconvert.h"
-#include "qtpeer.h"
-#include "qtplacement.h"
-#include "stdctrls.h"
+#include "vcl/controls.h"
+#include "vcl/core/controlpeer.h"
+#include "vcl/forms.h"
+#include "vcl/qt/convert.h"
+#include "vcl/qt/mainicon.h"
+#include "vcl/qt/placement.h"
+#include "vcl/stdctrls.h"
 
 #include <QEvent>
 #include <QFont>

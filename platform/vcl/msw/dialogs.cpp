@@ -1,10 +1,11 @@
 // TColorDialog on Windows: the system's colour dialog, ChooseColorW.
 
-#include "controls.h"
-#include "customcolors.h"
-#include "dialogs.h"
-#include "placement.h"
-#include "winpeer.h"
+#include "vcl/dialogs.h"
+
+#include "vcl/controls.h"
+#include "vcl/core/customcolors.h"
+#include "vcl/core/placement.h"
+#include "vcl/msw/peer.h"
 
 #include <commdlg.h>
 

@@ -1,7 +1,7 @@
-#include "graphics.h"
+#include "vcl/qt/convert.h"
 
-#include "fontsubstitutes.h"
-#include "qtconvert.h"
+#include "vcl/core/fontsubstitutes.h"
+#include "vcl/graphics.h"
 
 #include <QFont>
 #include <QFontDatabase>

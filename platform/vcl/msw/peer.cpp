@@ -1,8 +1,8 @@
-#include "winpeer.h"
+#include "vcl/msw/peer.h"
 
-#include "classes.h"
-#include "controls.h"
-#include "graphics.h"
+#include "vcl/classes.h"
+#include "vcl/controls.h"
+#include "vcl/graphics.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "gdipbookkeeping.h"
+#include "gdiplus/core/gdipbookkeeping.h"
 
-#include "gdipapi.h"
+#include "gdiplus/gdipapi.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // The Win32 back end's window of a control: one HWND, its font, and the
 // window procedure that turns messages into the framework's events.
 
-#include "controlpeer.h"
+#include "vcl/core/controlpeer.h"
 
 #include <functional>
 #include <windows.h>

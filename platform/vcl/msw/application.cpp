@@ -1,10 +1,11 @@
 // The Win32 back end's application: the message loop, and errors shown in
 // the system's message box.
 
-#include "application.h"
-#include "forms.h"
-#include "standardclasses.h"
-#include "winpeer.h"
+#include "vcl/application.h"
+
+#include "vcl/core/standardclasses.h"
+#include "vcl/forms.h"
+#include "vcl/msw/peer.h"
 
 #include <deque>
 

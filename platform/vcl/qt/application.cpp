@@ -1,16 +1,17 @@
 // The Qt back end's application: it owns the QApplication, catches what
 // escapes an event, and shows errors in a message box.
 
-#include "application.h"
-#include "forms.h"
-#include "frameextents.h"
-#include "mainicon.h"
-#include "qtconvert.h"
-#include "qtpeer.h"
-#include "sessionend.h"
-#include "standardclasses.h"
-#include "startup.h"
-#include "translations.h"
+#include "vcl/application.h"
+
+#include "vcl/core/standardclasses.h"
+#include "vcl/forms.h"
+#include "vcl/qt/convert.h"
+#include "vcl/qt/frameextents.h"
+#include "vcl/qt/mainicon.h"
+#include "vcl/qt/peer.h"
+#include "vcl/qt/sessionend.h"
+#include "vcl/qt/startup.h"
+#include "vcl/qt/translations.h"
 
 #include <QApplication>
 #include <QEvent>

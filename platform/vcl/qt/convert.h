@@ -2,8 +2,8 @@
 
 // Between the framework's types and Qt's, for the Qt back end.
 
-#include "graphics.h"
-#include "vcltypes.h"
+#include "vcl/graphics.h"
+#include "vcl/vcltypes.h"
 
 #include <QColor>
 #include <QPalette>

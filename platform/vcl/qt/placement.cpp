@@ -1,8 +1,8 @@
-#include "qtplacement.h"
+#include "vcl/qt/placement.h"
 
-#include "frameextents.h"
-#include "placement.h"
-#include "qtconvert.h"
+#include "vcl/core/placement.h"
+#include "vcl/qt/convert.h"
+#include "vcl/qt/frameextents.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,9 +1,9 @@
 // Colours of the user's scheme, the canvas's drawing and fonts, on Windows.
 
-#include "graphics.h"
+#include "vcl/graphics.h"
 
-#include "fontsubstitutes.h"
-#include "winpeer.h"
+#include "vcl/core/fontsubstitutes.h"
+#include "vcl/msw/peer.h"
 
 #include <algorithm>
 #include <iterator>
