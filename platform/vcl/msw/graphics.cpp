@@ -45,6 +45,7 @@ int CALLBACK AddFamily(const LOGFONTW *found, const TEXTMETRICW *, DWORD, LPARAM
     return 1;
 }
 
+// Asks the font list alone: nothing is loaded to answer.
 bool FaceInstalled(HDC dc, const wchar_t *face)
 {
     LOGFONTW query{};
@@ -53,6 +54,16 @@ bool FaceInstalled(HDC dc, const wchar_t *face)
     bool found = false;
     EnumFontFamiliesExW(dc, &query, NoteFound, reinterpret_cast<LPARAM>(&found), 0);
     return found;
+}
+
+// The installed families with the character set, in the system's order.
+std::vector<std::wstring> FamiliesWithCharset(HDC dc, BYTE charset)
+{
+    LOGFONTW query{};
+    query.lfCharSet = charset;
+    std::vector<std::wstring> families;
+    EnumFontFamiliesExW(dc, &query, AddFamily, reinterpret_cast<LPARAM>(&families), 0);
+    return families;
 }
 
 // Whether the font the system maps log to has a glyph for every character
@@ -73,17 +84,7 @@ bool DrawsCaptions(HDC dc, const LOGFONTW &log)
     return all;
 }
 
-// The installed families with the character set, in the system's order.
-std::vector<std::wstring> FamiliesWithCharset(HDC dc, BYTE charset)
-{
-    LOGFONTW query{};
-    query.lfCharSet = charset;
-    std::vector<std::wstring> families;
-    EnumFontFamiliesExW(dc, &query, AddFamily, reinterpret_cast<LPARAM>(&families), 0);
-    return families;
-}
-
-// Takes face for log if the font it names has the glyphs.
+// Takes face for log if the font it names draws captions.
 bool TryFace(HDC dc, LOGFONTW &log, const wchar_t *face)
 {
     LOGFONTW candidate = log;
@@ -94,14 +95,15 @@ bool TryFace(HDC dc, LOGFONTW &log, const wchar_t *face)
     return true;
 }
 
-// A face for log where its own is not installed and the one the system
-// maps it to draws no captions: the first installed substitute of the face,
-// else the first family with the character set, that has the glyphs. The
-// face stays where it is installed, as a design that names it means it.
+// The face stays where it is installed, as a design that names it means
+// it. A missing one gives way to the first of its substitutes that is
+// installed and has the glyphs of a caption; failing that, it stays if the
+// face the system maps it to has them, else the first family with the
+// character set that has them takes its place.
 void ChooseFace(LOGFONTW &log)
 {
     HDC dc = CreateCompatibleDC(nullptr);
-    if (!FaceInstalled(dc, log.lfFaceName) && !DrawsCaptions(dc, log)) {
+    if (!FaceInstalled(dc, log.lfFaceName)) {
         bool chosen = false;
         for (std::u16string_view name :
              FontSubstitutes(reinterpret_cast<const char16_t *>(log.lfFaceName))) {
@@ -111,7 +113,7 @@ void ChooseFace(LOGFONTW &log)
                 break;
             }
         }
-        if (!chosen) {
+        if (!chosen && !DrawsCaptions(dc, log)) {
             for (const std::wstring &family : FamiliesWithCharset(dc, log.lfCharSet)) {
                 if (TryFace(dc, log, family.c_str()))
                     break;

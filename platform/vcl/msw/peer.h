@@ -91,9 +91,10 @@ private:
 
 // The font that shows a TFont, field by field.
 LOGFONTW LogFontOf(const TFont &font);
-// A font as log asks. Where its face is not installed and the system's
-// own choice has no glyphs for a caption, it is drawn in a face that has
-// them, at the same height, weight and character set.
+// A font as log asks. Where its face is not installed, it is drawn in one
+// of the face's substitutes, or where the system's own choice has no glyphs
+// for a caption, in a face that has them; at the same height, weight and
+// character set.
 HFONT CreateWindowFont(LOGFONTW log);
 
 // The program's module: its resources and window classes.
