@@ -41,24 +41,18 @@ public:
                      false);
     }
 
-    void SetClientSize(TSize size) override
-    {
-        RECT frame{0, 0, size.cx, size.cy};
-        AdjustWindowRectEx(&frame, GetWindowLongW(Handle(), GWL_STYLE), FALSE,
-                           GetWindowLongW(Handle(), GWL_EXSTYLE));
-        SetWindowPos(Handle(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    void SetClientSize(TSize size) override { SetFrameFor(size, 0); }
 
     void SetBorder(TFormBorderStyle style, TBorderIcons icons) override
     {
+        const LONG current = GetWindowLongW(Handle(), GWL_STYLE);
+        const LONG wanted = static_cast<LONG>((current & WS_VISIBLE) | StyleFor(style, icons));
+        if (wanted == current)
+            return;
         // The client area keeps its size; the frame grows or shrinks round it.
         const TSize client = ClientSize();
-        SetWindowLongW(Handle(), GWL_STYLE,
-                       (GetWindowLongW(Handle(), GWL_STYLE) & WS_VISIBLE) | StyleFor(style, icons));
-        SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-        SetClientSize(client);
+        SetWindowLongW(Handle(), GWL_STYLE, wanted);
+        SetFrameFor(client, SWP_FRAMECHANGED);
     }
 
     void PlaceForFirstShow(TPosition position, TFormPeer *mainForm) override
@@ -151,6 +145,16 @@ protected:
     }
 
 private:
+    // Sizes the frame round a client area of size, in the window's style.
+    void SetFrameFor(TSize size, UINT flags)
+    {
+        RECT frame{0, 0, size.cx, size.cy};
+        AdjustWindowRectEx(&frame, GetWindowLongW(Handle(), GWL_STYLE), FALSE,
+                           GetWindowLongW(Handle(), GWL_EXSTYLE));
+        SetWindowPos(Handle(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | flags);
+    }
+
     void ReportFrame()
     {
         RECT frame{};

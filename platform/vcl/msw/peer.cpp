@@ -15,10 +15,11 @@ namespace {
 constexpr wchar_t PeerProperty[] = L"OvaloraPeer";
 
 // Children wait here, hidden, from their creation until they get a parent:
-// a child window cannot exist without one.
+// a child window cannot exist without one. A message-only window, so that
+// the window system has nothing to show for it.
 HWND ParkingWindow()
 {
-    static HWND parking = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+    static HWND parking = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                           ProgramInstance(), nullptr);
     return parking;
 }
