@@ -5,7 +5,7 @@
 // which the shape is drawn through GDI+'s flat functions, double-buffered.
 // The button opens ChooseColorW preset to the fill. It carries the same
 // manifest and icon as ovalora.exe and nothing else: no stored design, no
-// framework.
+// framework, no choice of a face where the design's is missing.
 
 #include <windows.h>
 
@@ -173,9 +173,15 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
                                   m.top + (m.bottom - m.top - height) / 2, width, height, nullptr,
                                   nullptr, instance, nullptr);
 
+    // OVALORA_BARE_FACE names another face for the button, one that a
+    // system without the design's face has.
+    wchar_t face[LF_FACESIZE];
+    const DWORD length = GetEnvironmentVariableW(L"OVALORA_BARE_FACE", face, LF_FACESIZE);
+    if (length == 0 || length >= LF_FACESIZE)
+        lstrcpyW(face, L"ＭＳ Ｐゴシック");
     HFONT font = CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                             DEFAULT_PITCH | FF_DONTCARE, L"ＭＳ Ｐゴシック");
+                             DEFAULT_PITCH | FF_DONTCARE, face);
     HWND button = CreateWindowExW(0, L"BUTTON", L"Button1",
                                   WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 10, 4, 75, 25,
                                   window, reinterpret_cast<HMENU>(ButtonId), instance, nullptr);

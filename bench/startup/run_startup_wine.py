@@ -26,6 +26,11 @@ frame and half a second later. Then the window is closed and the exit
 code checked. Runs of the programs alternate, so a change in the
 machine's load falls on all; the medians are compared, as ratios to the
 plain program.
+
+The plain program runs twice over: with the design's face, which Wine
+maps here to a face without the caption's glyphs (it draws boxes), and
+with the face that ours chooses instead (plain+face): what drawing the
+caption costs.
 """
 
 import argparse
@@ -49,6 +54,9 @@ from winesession import wine_env  # noqa: E402
 from xsession import XSession, wait_until  # noqa: E402
 
 CLIENT_SIZE = (334, 262)
+# The face the program draws the caption in where the design's is missing,
+# with the IPA fonts that the tests install.
+CAPTION_FACE = "IPAPGothic"
 
 # Xlib's event types and masks, and the DAMAGE extension's report level.
 CREATE_NOTIFY, MAP_NOTIFY, CONFIGURE_NOTIFY = 16, 19, 22
@@ -297,16 +305,20 @@ def main():
     workdir = tempfile.mkdtemp(prefix="ovalora-startup-wine-")
     prefix = os.path.join(workdir, "prefix")
     try:
-        programs = {}
+        exes = {}
         for name, path in built.items():
-            programs[name] = os.path.join(workdir, os.path.basename(path))
+            exes[name] = os.path.join(workdir, os.path.basename(path))
             if args.no_strip:
-                shutil.copy(path, programs[name])
+                shutil.copy(path, exes[name])
             else:
-                subprocess.run(["i686-w64-mingw32-strip", "-o", programs[name], path],
-                               check=True)
-            print("%-6s %s, %d bytes%s" % (name, path, os.path.getsize(programs[name]),
+                subprocess.run(["i686-w64-mingw32-strip", "-o", exes[name], path], check=True)
+            print("%-6s %s, %d bytes%s" % (name, path, os.path.getsize(exes[name]),
                                             "" if args.no_strip else " stripped"))
+        # The plain program names the design's face, which Wine draws here
+        # in a face without the caption's glyphs (boxes), as it is; and the
+        # face that ours then chooses, to show what drawing the caption costs.
+        programs = {"ours": (exes["ours"], {}), "plain": (exes["plain"], {}),
+                    "plain+face": (exes["plain"], {"OVALORA_BARE_FACE": CAPTION_FACE})}
         os.environ["WINEPREFIX"] = prefix
         subprocess.run([os.path.join(ROOT, "cmake", "wine-prefix"), prefix], check=True,
                        capture_output=True)
@@ -316,13 +328,14 @@ def main():
             server = subprocess.Popen(["wineserver", "-p", "-f"], env=server_env)
             watcher = Watcher(x.display)
             try:
-                for name, path in programs.items():  # unmeasured: Wine comes up
-                    first_frame(x, watcher, path, env)
+                for name, (path, extra) in programs.items():  # unmeasured: Wine comes up
+                    first_frame(x, watcher, path, dict(env, **extra))
                 results = {name: [] for name in programs}
                 for i in range(args.runs):
                     names = list(programs)
                     for name in names[i % len(names):] + names[:i % len(names)]:
-                        results[name].append(first_frame(x, watcher, programs[name], env))
+                        path, extra = programs[name]
+                        results[name].append(first_frame(x, watcher, path, dict(env, **extra)))
             finally:
                 watcher.close()
                 subprocess.run(["wineserver", "-k"], env=server_env, capture_output=True)
@@ -335,21 +348,19 @@ def main():
     med = {name: {f: statistics.median(r[f] for r in runs) for f in figures}
            for name, runs in results.items()}
     print("median of %d interleaved runs (min-max)" % args.runs)
-    print("%-6s %14s %14s %14s %14s %12s %16s" % (("",) + figures))
+    print("%-10s %14s %14s %14s %14s %12s %16s" % (("",) + figures))
     for name in programs:
         m = med[name]
-        print("%-6s %11.1f ms %11.1f ms %11.1f ms %11.1f ms %8d KiB %12d KiB"
+        print("%-10s %11.1f ms %11.1f ms %11.1f ms %11.1f ms %8d KiB %12d KiB"
               % (name, m["created"], m["mapped"], m["first frame"], m["map to frame"],
                  m["peak RSS"], m["peak RSS +0.5 s"]))
         lo = {f: min(r[f] for r in results[name]) for f in figures}
         hi = {f: max(r[f] for r in results[name]) for f in figures}
-        print("%-6s " % "" + " ".join(
+        print("%-10s " % "" + " ".join(
             "%14s" % ("%.1f-%.1f" % (lo[f], hi[f])) for f in figures[:4]))
-    print("%-6s " % "ratio" + " ".join("%14.3f" % (med["ours"][f] / med["plain"][f])
-                                        for f in figures[:3]) +
-          " %14s" % "" +
-          " ".join("%12.3f" % (med["ours"][f] / med["plain"][f]) for f in figures[4:]) +
-          "  (ours to the plain program)")
+    for base in ("plain", "plain+face"):
+        print("%-10s " % "ratio" + " ".join("%14.3f" % (med["ours"][f] / med[base][f])
+                                            for f in figures) + "  (ours to %s)" % base)
 
 
 if __name__ == "__main__":
