@@ -7,7 +7,7 @@
 #include <QPalette>
 #include <QRect>
 
-inline void paintBareShape(QPainter &p, const QRect &r, const QPalette &palette)
+inline void PaintBareShape(QPainter &p, const QRect &r, const QPalette &palette)
 {
     p.setPen(palette.color(QPalette::Light));
     p.drawLine(r.topLeft(), r.topRight());

@@ -5,10 +5,11 @@
 // Xvfb with a window manager); prints one line per figure.
 
 #include "application.h"
+#include "dialogdriver.h"
+#include "findowned.h"
 #include "form1.h"
 #include "forms.h"
 #include "gdipobj.h"
-#include "vcl/qt/colorchoicedialog.h"
 #include "vcl/qt/peer.h"
 
 #include <QApplication>
@@ -24,7 +25,7 @@
 
 namespace {
 
-long residentKiB()
+long ResidentKiB()
 {
     long pages = 0, resident = 0;
     if (FILE *f = std::fopen("/proc/self/statm", "r")) {
@@ -40,30 +41,30 @@ long residentKiB()
 class Stopwatch : public QObject
 {
 public:
-    QElapsedTimer clock;
-    QWidget *panel = nullptr;
-    qint64 dialogFrame = -1, okPressed = -1, panelFrame = -1;
+    QElapsedTimer FClock;
+    QWidget *FPanel = nullptr;
+    qint64 FDialogFrame = -1, FOkPressed = -1, FPanelFrame = -1;
 
 protected:
     bool eventFilter(QObject *receiver, QEvent *event) override
     {
-        if (dialogFrame < 0 && event->type() == QEvent::Expose) {
+        if (FDialogFrame < 0 && event->type() == QEvent::Expose) {
             auto *window = qobject_cast<QWindow *>(receiver);
-            auto *dialog = qobject_cast<ColorChoiceDialog *>(QApplication::activeModalWidget());
+            ColorChoiceDialog *dialog = ModalColorDialog();
             if (window && dialog && window == dialog->windowHandle() && window->isExposed()) {
                 receiver->event(event);
-                dialogFrame = clock.nsecsElapsed();
+                FDialogFrame = FClock.nsecsElapsed();
                 QTimer::singleShot(0, dialog, [this, dialog] {
-                    okPressed = clock.nsecsElapsed();
+                    FOkPressed = FClock.nsecsElapsed();
                     dialog->accept();
                 });
                 return true;
             }
         }
-        if (okPressed >= 0 && panelFrame < 0 && receiver == panel &&
+        if (FOkPressed >= 0 && FPanelFrame < 0 && receiver == FPanel &&
             event->type() == QEvent::Paint) {
             receiver->event(event);
-            panelFrame = clock.nsecsElapsed();
+            FPanelFrame = FClock.nsecsElapsed();
             return true;
         }
         return false;
@@ -75,22 +76,22 @@ struct Times
     std::vector<double> toDialog, toPanel;
 };
 
-void openOnce(QPushButton *button, Stopwatch &watch, Times *times)
+void OpenOnce(QPushButton *button, Stopwatch &watch, Times *times)
 {
-    watch.dialogFrame = watch.okPressed = watch.panelFrame = -1;
-    watch.clock.start();
+    watch.FDialogFrame = watch.FOkPressed = watch.FPanelFrame = -1;
+    watch.FClock.start();
     button->click();
     QElapsedTimer guard;
     guard.start();
-    while (watch.panelFrame < 0 && guard.elapsed() < 5000)
+    while (watch.FPanelFrame < 0 && guard.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (times && watch.dialogFrame >= 0 && watch.panelFrame >= 0) {
-        times->toDialog.push_back(watch.dialogFrame / 1e6);
-        times->toPanel.push_back((watch.panelFrame - watch.okPressed) / 1e6);
+    if (times && watch.FDialogFrame >= 0 && watch.FPanelFrame >= 0) {
+        times->toDialog.push_back(watch.FDialogFrame / 1e6);
+        times->toPanel.push_back((watch.FPanelFrame - watch.FOkPressed) / 1e6);
     }
 }
 
-void report(const char *what, std::vector<double> v)
+void Report(const char *what, std::vector<double> v)
 {
     if (v.empty()) {
         std::printf("%-28s no samples\n", what);
@@ -100,15 +101,6 @@ void report(const char *what, std::vector<double> v)
     const auto at = [&](double q) { return v[std::size_t(q * double(v.size() - 1))]; };
     std::printf("%-28s n=%zu  min %.2f ms  median %.2f ms  p90 %.2f ms  max %.2f ms\n", what,
                 v.size(), v.front(), at(0.5), at(0.9), v.back());
-}
-
-TMyPanel *findPanel(const TForm *form)
-{
-    for (TControl *control : form->Controls()) {
-        if (auto *panel = dynamic_cast<TMyPanel *>(control))
-            return panel;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -122,7 +114,7 @@ int main(int argc, char *argv[])
     Form1->Show();
     auto *button = qobject_cast<QPushButton *>(WidgetOf(Form1->Button1));
     Stopwatch watch;
-    watch.panel = WidgetOf(findPanel(Form1));
+    watch.FPanel = WidgetOf(FindOwned<TMyPanel>(Form1));
     qApp->installEventFilter(&watch);
     QElapsedTimer settle;
     settle.start();
@@ -131,21 +123,21 @@ int main(int argc, char *argv[])
 
     // The first opening pays for fonts, styles and the frame question.
     Times first;
-    openOnce(button, watch, &first);
+    OpenOnce(button, watch, &first);
     for (int i = 0; i < 20; ++i)
-        openOnce(button, watch, nullptr);
+        OpenOnce(button, watch, nullptr);
 
-    const long before = residentKiB();
+    const long before = ResidentKiB();
     Times times;
     for (int i = 0; i < openings; ++i)
-        openOnce(button, watch, &times);
-    const long after = residentKiB();
+        OpenOnce(button, watch, &times);
+    const long after = ResidentKiB();
 
     std::printf("platform %s, %d openings\n", qPrintable(QGuiApplication::platformName()),
                 openings);
-    report("first press to dialog frame", first.toDialog);
-    report("press to dialog frame", times.toDialog);
-    report("OK to panel repainted", times.toPanel);
+    Report("first press to dialog frame", first.toDialog);
+    Report("press to dialog frame", times.toDialog);
+    Report("OK to panel repainted", times.toPanel);
     std::printf("%-28s before %ld KiB  after %ld KiB  growth %ld KiB (%.2f KiB an opening)\n",
                 "resident set", before, after, after - before, double(after - before) / openings);
     Form1->Close();

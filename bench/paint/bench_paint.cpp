@@ -45,7 +45,7 @@ void BareQPainter(benchmark::State &state)
     const QPalette palette = QGuiApplication::palette();
     for (auto _ : state) {
         QPainter p(&image);
-        paintBareShape(p, QRect(QPoint(0, 0), PanelSize), palette);
+        PaintBareShape(p, QRect(QPoint(0, 0), PanelSize), palette);
         p.end();
         benchmark::DoNotOptimize(image.constBits());
     }

@@ -7,6 +7,8 @@
 //   LANG=ja_JP.UTF-8 QT_QPA_PLATFORM=offscreen build/bench/soak/bench_soak [paints] [openings]
 
 #include "application.h"
+#include "dialogdriver.h"
+#include "findowned.h"
 #include "form1.h"
 #include "forms.h"
 #include "gdipobj.h"
@@ -14,18 +16,17 @@
 #include "vcl/qt/peer.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QFile>
 #include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
+#include <optional>
 
 namespace {
 
-void printMemory(const char *when)
+void PrintMemory(const char *when)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     QByteArray hwm = "?", rss = "?";
@@ -41,46 +42,40 @@ void printMemory(const char *when)
     std::fflush(stdout);
 }
 
-TMyPanel *findPanel(TForm *form)
-{
-    for (TControl *control : form->Controls()) {
-        if (auto *panel = dynamic_cast<TMyPanel *>(control))
-            return panel;
-    }
-    return nullptr;
-}
-
-void paint(TMyPanel *panel, int count)
+void Paint(TMyPanel *panel, int count)
 {
     for (int i = 0; i < count; ++i)
         WidgetOf(panel)->repaint();
 }
 
-// Presses the button; the dialog that opens is closed from a timer, with OK
-// on even openings, and true comes back if a dialog did open.
-bool openDialog(int index)
+// Presses the button and closes the dialog that opens, with OK on even
+// openings; true comes back if a dialog did open.
+bool OpenDialog(int index)
 {
-    const auto opened = std::make_shared<bool>(false);
-    QTimer::singleShot(0, qApp, [=] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        *opened = true;
-        if (index % 2 == 0)
-            dialog->accept();
-        else
-            dialog->reject();
-    });
+    std::optional<bool> opened;
+    WhenDialogOpens(
+        [&opened, index](ColorChoiceDialog *dialog) {
+            opened = true;
+            if (index % 2 == 0)
+                dialog->accept();
+            else
+                dialog->reject();
+        },
+        [&opened](const char *) {
+            if (!opened)
+                opened = false;
+        });
     qobject_cast<QPushButton *>(WidgetOf(Form1->Button1))->click();
-    QCoreApplication::processEvents();
+    while (!opened)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return *opened;
 }
 
-int openDialogs(int count)
+int OpenDialogs(int count)
 {
     int opened = 0;
     for (int i = 0; i < count; ++i)
-        opened += openDialog(i);
+        opened += OpenDialog(i);
     return opened;
 }
 
@@ -98,22 +93,22 @@ int main(int argc, char **argv)
     Application->CreateForm<TForm1>(Form1);
     Form1->Show();
     QCoreApplication::processEvents();
-    TMyPanel *panel = findPanel(Form1);
+    TMyPanel *panel = FindOwned<TMyPanel>(Form1);
     if (!panel)
         return 1;
     std::printf("locale %s, %s\n", qPrintable(QLocale::system().name()),
                 QGuiApplication::isRightToLeft() ? "right to left" : "left to right");
-    printMemory("start");
+    PrintMemory("start");
 
     // Warm-up: caches of Qt and the allocator fill once.
-    paint(panel, paints / 10);
-    const int warmOpened = openDialogs(openings / 10);
-    printMemory("after warm-up");
+    Paint(panel, paints / 10);
+    const int warmOpened = OpenDialogs(openings / 10);
+    PrintMemory("after warm-up");
 
-    paint(panel, paints);
-    printMemory("after paints");
-    const int opened = openDialogs(openings);
-    printMemory("after dialog openings");
+    Paint(panel, paints);
+    PrintMemory("after paints");
+    const int opened = OpenDialogs(openings);
+    PrintMemory("after dialog openings");
     std::printf("%d paints, %d of %d dialog openings showed a dialog\n", paints + paints / 10,
                 opened + warmOpened, openings + openings / 10);
 

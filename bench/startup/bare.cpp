@@ -24,7 +24,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
-        paintBareShape(p, rect(), palette());
+        PaintBareShape(p, rect(), palette());
     }
 };
 
@@ -42,19 +42,19 @@ public:
         font.setPixelSize(12);
         setFont(font);
         resize(334, 262);
-        button.setGeometry(10, 4, 75, 25);
-        panel.setGeometry(5, 35, width() - 10, height() - 40);
+        FButton.setGeometry(10, 4, 75, 25);
+        FPanel.setGeometry(5, 35, width() - 10, height() - 40);
     }
 
 protected:
     void resizeEvent(QResizeEvent *) override
     {
-        panel.setGeometry(5, 35, width() - 10, height() - 40);
+        FPanel.setGeometry(5, 35, width() - 10, height() - 40);
     }
 
 private:
-    QPushButton button{QStringLiteral("Button1"), this};
-    ShapePanel panel{this};
+    QPushButton FButton{QStringLiteral("Button1"), this};
+    ShapePanel FPanel{this};
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "classes.h"
 
+#include <deque>
 #include <memory>
 
 class TApplicationPeer;
@@ -46,7 +47,9 @@ public:
     void Terminate();
 
     // Shows the exception being handled in an error box, once the event that
-    // raised it is over; the loop goes on. Call only from a catch block.
+    // raised it is over; the loop goes on. One box shows at a time, and a
+    // message already showing or waiting is not queued again. Call only
+    // from a catch block.
     void HandleException(TObject *Sender);
 
     // The back end's side of the application.
@@ -57,13 +60,16 @@ protected:
 
 private:
     void InitializeForm(TForm *form);
-    // The back end's: from now on, closing the main form ends the loop.
-    void WatchMainForm();
+    void ShowNextException();
 
     std::unique_ptr<TApplicationPeer> FPeer;
     String FTitle;
     TForm *FMainForm = nullptr;
     bool FMainFormOnTaskBar = false;
+    // The error boxes' texts still to show, and the one showing now.
+    std::deque<String> FPendingExceptions;
+    String FShownException;
+    bool FShowingException = false;
 };
 
 extern TApplication *Application;

@@ -5,8 +5,8 @@
 #include "application.h"
 #include "apptestmain.h"
 #include "colorconversion.h"
-#include "components.h"
 #include "dialogdriver.h"
+#include "findowned.h"
 #include "form1.h"
 #include "vcl/qt/peer.h"
 
@@ -20,17 +20,17 @@
 
 namespace {
 
-void pressButton1()
+void PressButton1()
 {
     QTest::mouseClick(WidgetOf(Form1->Button1), Qt::LeftButton);
 }
 
-void addCustom(ColorChoiceDialog *dialog, const QString &swatch)
+void AddCustom(ColorChoiceDialog *dialog, const QString &swatch)
 {
-    if (auto *define = button(dialog, "Define Custom Colors >>"); define->isEnabled())
+    if (auto *define = Button(dialog, "Define Custom Colors >>"); define->isEnabled())
         QTest::mouseClick(define, Qt::LeftButton);
-    QTest::mouseClick(named<QAbstractButton>(dialog, swatch), Qt::LeftButton);
-    QTest::mouseClick(button(dialog, "Add to Custom Colors"), Qt::LeftButton);
+    QTest::mouseClick(Named<QAbstractButton>(dialog, swatch), Qt::LeftButton);
+    QTest::mouseClick(Button(dialog, "Add to Custom Colors"), Qt::LeftButton);
 }
 
 // A dialog that shows nothing: it gives back a set colour and outcome, and
@@ -40,30 +40,30 @@ class FakeColorDialog : public TColorDialog
 {
 public:
     using TColorDialog::TColorDialog;
-    bool ok = false;
-    bool movesOn = false;
-    TColor returned = 0;
-    TColor preset = -1;
+    bool FOk = false;
+    bool FMovesOn = false;
+    TColor FReturned = 0;
+    TColor FPreset = -1;
 
     bool Execute() override
     {
-        preset = Color();
-        if (ok || movesOn)
-            SetColor(returned);
-        return ok;
+        FPreset = Color();
+        if (FOk || FMovesOn)
+            SetColor(FReturned);
+        return FOk;
     }
 };
 
 class PaintCounter : public QObject
 {
 public:
-    int paints = 0;
+    int FPaints = 0;
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Paint)
-            ++paints;
+            ++FPaints;
         return false;
     }
 };
@@ -79,8 +79,8 @@ private slots:
     void cleanup();
 
     void firstPressPresetsGreenWithAllSlotsUnset();
-    void okStoresTheChosenColour_data();
-    void okStoresTheChosenColour();
+    void okStoresTheChosenColor_data();
+    void okStoresTheChosenColor();
     void topByteNeverReachesTheFill_data();
     void topByteNeverReachesTheFill();
     void notOkLeavesTheFillAlone_data();
@@ -93,14 +93,14 @@ private slots:
     void confirmedCustomColorsComeBack();
 
 private:
-    TMyPanel *panel = nullptr;
+    TMyPanel *FPanel = nullptr;
 };
 
 void tst_Button1Click::init()
 {
     Application->CreateForm<TForm1>(Form1);
-    panel = FindOwned<TMyPanel>(Form1);
-    QVERIFY(panel);
+    FPanel = FindOwned<TMyPanel>(Form1);
+    QVERIFY(FPanel);
     Form1->Show();
     QVERIFY(QTest::qWaitForWindowActive(WidgetOf(Form1)));
 }
@@ -109,7 +109,7 @@ void tst_Button1Click::cleanup()
 {
     delete Form1;
     Form1 = nullptr;
-    panel = nullptr;
+    FPanel = nullptr;
 }
 
 void tst_Button1Click::firstPressPresetsGreenWithAllSlotsUnset()
@@ -118,22 +118,22 @@ void tst_Button1Click::firstPressPresetsGreenWithAllSlotsUnset()
     CustomColorSlots slotsShown{};
     QWidget *owner = nullptr;
     bool modal = false;
-    whenDialogOpens([&](ColorChoiceDialog *dialog) {
-        preset = dialog->color();
-        slotsShown = dialog->customColors();
+    WhenDialogOpens([&](ColorChoiceDialog *dialog) {
+        preset = dialog->Color();
+        slotsShown = dialog->CustomColors();
         owner = dialog->parentWidget();
         modal = dialog->isModal() && dialog->windowModality() != Qt::NonModal;
         dialog->reject();
     });
-    pressButton1();
+    PressButton1();
     QCOMPARE(preset, QColor(0, 255, 0));
     QCOMPARE(Form1->ColorDialog1->Color(), TColor(0x0000FF00));
-    QCOMPARE(slotsShown, unsetSlots());
+    QCOMPARE(slotsShown, UnsetSlots());
     QCOMPARE(owner, WidgetOf(Form1));
     QVERIFY(modal);
 }
 
-void tst_Button1Click::okStoresTheChosenColour_data()
+void tst_Button1Click::okStoresTheChosenColor_data()
 {
     QTest::addColumn<QString>("choice");
     QTest::addColumn<ARGB>("expected");
@@ -142,23 +142,23 @@ void tst_Button1Click::okStoresTheChosenColour_data()
     QTest::newRow("typed in the second form") << "#123456" << ARGB(0xFF123456);
 }
 
-void tst_Button1Click::okStoresTheChosenColour()
+void tst_Button1Click::okStoresTheChosenColor()
 {
     QFETCH(QString, choice);
     QFETCH(ARGB, expected);
-    whenDialogOpens([choice](ColorChoiceDialog *dialog) {
+    WhenDialogOpens([choice](ColorChoiceDialog *dialog) {
         if (choice.startsWith(u'#')) {
-            QTest::mouseClick(button(dialog, "Define Custom Colors >>"), Qt::LeftButton);
-            auto *hex = named<QLineEdit>(dialog, "Hex color");
+            QTest::mouseClick(Button(dialog, "Define Custom Colors >>"), Qt::LeftButton);
+            auto *hex = Named<QLineEdit>(dialog, "Hex color");
             hex->selectAll();
             QTest::keyClicks(hex, choice);
         } else if (!choice.isEmpty()) {
-            QTest::mouseClick(named<QAbstractButton>(dialog, choice), Qt::LeftButton);
+            QTest::mouseClick(Named<QAbstractButton>(dialog, choice), Qt::LeftButton);
         }
-        QTest::mouseClick(button(dialog, "OK"), Qt::LeftButton);
+        QTest::mouseClick(Button(dialog, "OK"), Qt::LeftButton);
     });
-    pressButton1();
-    QCOMPARE(panel->FBrushColor, expected);
+    PressButton1();
+    QCOMPARE(FPanel->FBrushColor, expected);
 }
 
 void tst_Button1Click::topByteNeverReachesTheFill_data()
@@ -186,13 +186,13 @@ void tst_Button1Click::topByteNeverReachesTheFill()
     QFETCH(TColor, expectedPreset);
     QFETCH(ARGB, expectedFill);
     FakeColorDialog fake(nullptr);
-    fake.ok = true;
-    fake.returned = static_cast<TColor>(returned);
+    fake.FOk = true;
+    fake.FReturned = static_cast<TColor>(returned);
     Form1->ColorDialog1 = &fake;
-    panel->FBrushColor = fill;
+    FPanel->FBrushColor = fill;
     Form1->Button1Click(nullptr);
-    QCOMPARE(fake.preset, expectedPreset);
-    QCOMPARE(panel->FBrushColor, expectedFill);
+    QCOMPARE(fake.FPreset, expectedPreset);
+    QCOMPARE(FPanel->FBrushColor, expectedFill);
 }
 
 void tst_Button1Click::notOkLeavesTheFillAlone_data()
@@ -210,12 +210,12 @@ void tst_Button1Click::notOkLeavesTheFillAlone()
     QFETCH(ARGB, fill);
     QFETCH(bool, movesOn);
     FakeColorDialog fake(nullptr);
-    fake.movesOn = movesOn;
-    fake.returned = 0x000000FF;
+    fake.FMovesOn = movesOn;
+    fake.FReturned = 0x000000FF;
     Form1->ColorDialog1 = &fake;
-    panel->FBrushColor = fill;
+    FPanel->FBrushColor = fill;
     Form1->Button1Click(nullptr);
-    QCOMPARE(panel->FBrushColor, fill);
+    QCOMPARE(FPanel->FBrushColor, fill);
 }
 
 void tst_Button1Click::panelIsRepaintedWhateverTheOutcome_data()
@@ -234,47 +234,47 @@ void tst_Button1Click::panelIsRepaintedWhateverTheOutcome()
     // The stand-in shows no window, so nothing but the handler can ask for
     // a repaint.
     FakeColorDialog fake(nullptr);
-    fake.ok = ok;
-    fake.returned = ArgbToTColor(fillAfter);
+    fake.FOk = ok;
+    fake.FReturned = ArgbToTColor(fillAfter);
     Form1->ColorDialog1 = &fake;
     QCoreApplication::processEvents();
     PaintCounter counter;
-    WidgetOf(panel)->installEventFilter(&counter);
+    WidgetOf(FPanel)->installEventFilter(&counter);
     QTest::qWait(50);
-    QCOMPARE(counter.paints, 0);
+    QCOMPARE(counter.FPaints, 0);
     Form1->Button1Click(nullptr);
-    QCOMPARE(counter.paints, 0); // nothing drawn inside the handler
-    QTRY_COMPARE(counter.paints, 1);
-    QCOMPARE(panel->FBrushColor, fillAfter);
+    QCOMPARE(counter.FPaints, 0); // nothing drawn inside the handler
+    QTRY_COMPARE(counter.FPaints, 1);
+    QCOMPARE(FPanel->FBrushColor, fillAfter);
     // What the paint drew: the ellipse's centre in the fill.
-    const QImage image = WidgetOf(panel)->grab().toImage();
+    const QImage image = WidgetOf(FPanel)->grab().toImage();
     QCOMPARE(image.pixel(135, 85), QColor::fromRgba(fillAfter).rgba());
 }
 
 void tst_Button1Click::cancelKeepsFillAndCustomColors_data()
 {
-    addDismissalRows();
+    AddDismissalRows();
 }
 
 void tst_Button1Click::cancelKeepsFillAndCustomColors()
 {
     QFETCH(Dismissal, dismissal);
-    whenDialogOpens([](ColorChoiceDialog *dialog) {
-        addCustom(dialog, "Red");
-        QTest::mouseClick(named<QAbstractButton>(dialog, "Yellow"), Qt::LeftButton);
-        QTest::mouseClick(button(dialog, "OK"), Qt::LeftButton);
+    WhenDialogOpens([](ColorChoiceDialog *dialog) {
+        AddCustom(dialog, "Red");
+        QTest::mouseClick(Named<QAbstractButton>(dialog, "Yellow"), Qt::LeftButton);
+        QTest::mouseClick(Button(dialog, "OK"), Qt::LeftButton);
     });
-    pressButton1();
-    const ARGB fill = panel->FBrushColor;
+    PressButton1();
+    const ARGB fill = FPanel->FBrushColor;
     const std::vector<String> custom = Form1->ColorDialog1->CustomColors();
     QCOMPARE(fill, ARGB(0xFFFFFF00));
 
-    whenDialogOpens([dismissal](ColorChoiceDialog *dialog) {
-        addCustom(dialog, "Blue");
-        dismiss(dialog, dismissal);
+    WhenDialogOpens([dismissal](ColorChoiceDialog *dialog) {
+        AddCustom(dialog, "Blue");
+        Dismiss(dialog, dismissal);
     });
-    pressButton1();
-    QCOMPARE(panel->FBrushColor, fill);
+    PressButton1();
+    QCOMPARE(FPanel->FBrushColor, fill);
     QCOMPARE(Form1->ColorDialog1->CustomColors(), custom);
 }
 
@@ -282,19 +282,19 @@ void tst_Button1Click::everyOpeningPresetsTheCurrentFill()
 {
     const auto presetOfNextOpening = [](const QString &pick, bool ok) {
         QColor preset;
-        whenDialogOpens([&preset, pick, ok](ColorChoiceDialog *dialog) {
-            preset = dialog->color();
-            QTest::mouseClick(named<QAbstractButton>(dialog, pick), Qt::LeftButton);
-            QTest::mouseClick(button(dialog, ok ? "OK" : "Cancel"), Qt::LeftButton);
+        WhenDialogOpens([&preset, pick, ok](ColorChoiceDialog *dialog) {
+            preset = dialog->Color();
+            QTest::mouseClick(Named<QAbstractButton>(dialog, pick), Qt::LeftButton);
+            QTest::mouseClick(Button(dialog, ok ? "OK" : "Cancel"), Qt::LeftButton);
         });
-        pressButton1();
+        PressButton1();
         return preset;
     };
     QCOMPARE(presetOfNextOpening("Blue", false), QColor(0, 255, 0));
     QCOMPARE(presetOfNextOpening("Red", true), QColor(0, 255, 0)); // not the cancelled blue
     QCOMPARE(presetOfNextOpening("Cyan", false), QColor(255, 0, 0));
     // Written behind the dialog's back: the fill is what counts.
-    panel->FBrushColor = 0xFF123456;
+    FPanel->FBrushColor = 0xFF123456;
     QCOMPARE(presetOfNextOpening("Cyan", false), QColor(0x12, 0x34, 0x56));
 }
 
@@ -302,12 +302,12 @@ void tst_Button1Click::confirmedCustomColorsComeBack()
 {
     const auto slotsOfNextOpening = [](const QString &add, bool ok) {
         CustomColorSlots shown{};
-        whenDialogOpens([&shown, add, ok](ColorChoiceDialog *dialog) {
-            shown = dialog->customColors();
-            addCustom(dialog, add);
-            QTest::mouseClick(button(dialog, ok ? "OK" : "Cancel"), Qt::LeftButton);
+        WhenDialogOpens([&shown, add, ok](ColorChoiceDialog *dialog) {
+            shown = dialog->CustomColors();
+            AddCustom(dialog, add);
+            QTest::mouseClick(Button(dialog, ok ? "OK" : "Cancel"), Qt::LeftButton);
         });
-        pressButton1();
+        PressButton1();
         return shown;
     };
     slotsOfNextOpening("Red", true);

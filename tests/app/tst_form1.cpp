@@ -3,7 +3,7 @@
 
 #include "application.h"
 #include "apptestmain.h"
-#include "components.h"
+#include "findowned.h"
 #include "form1.h"
 #include "shapepicture.h"
 #include "vcl/qt/convert.h"
@@ -23,12 +23,12 @@ namespace {
 class Recorder : public QObject
 {
 public:
-    bool formSetWhenDesignBegan = false;
-    QString captionWhenDesignBegan;
-    bool sawFormCreate = false;
-    bool designCompleteAtFormCreate = false;
-    QSize clientAtFormCreate;
-    QStringList captionsOnScreen;
+    bool FFormSetWhenDesignBegan = false;
+    QString FCaptionWhenDesignBegan;
+    bool FSawFormCreate = false;
+    bool FDesignCompleteAtFormCreate = false;
+    QSize FClientAtFormCreate;
+    QStringList FCaptionsOnScreen;
 
 protected:
     bool eventFilter(QObject *receiver, QEvent *event) override
@@ -40,26 +40,26 @@ protected:
             QObject *child = static_cast<QChildEvent *>(event)->child();
             if (qobject_cast<QPushButton *>(child)) {
                 // Button1 joins the window: the design is being applied.
-                formSetWhenDesignBegan = Form1 && WidgetOf(Form1) == widget;
-                captionWhenDesignBegan = widget->windowTitle();
+                FFormSetWhenDesignBegan = Form1 && WidgetOf(Form1) == widget;
+                FCaptionWhenDesignBegan = widget->windowTitle();
             } else if (child->isWidgetType() && Form1 && WidgetOf(Form1) == widget) {
                 // The panel joins the window: FormCreate is running.
-                sawFormCreate = true;
-                designCompleteAtFormCreate = Form1->Button1 && Form1->ColorDialog1 &&
-                                             Form1->Button1->Caption() == u"Button1" &&
-                                             Form1->Font()->Height() == -12;
-                clientAtFormCreate = QSize(Form1->ClientWidth(), Form1->ClientHeight());
+                FSawFormCreate = true;
+                FDesignCompleteAtFormCreate = Form1->Button1 && Form1->ColorDialog1 &&
+                                              Form1->Button1->Caption() == u"Button1" &&
+                                              Form1->Font()->Height() == -12;
+                FClientAtFormCreate = QSize(Form1->ClientWidth(), Form1->ClientHeight());
             }
         }
         // Every caption the user could see.
         if (event->type() == QEvent::Show ||
             (event->type() == QEvent::WindowTitleChange && widget->isVisible()))
-            captionsOnScreen.append(widget->windowTitle());
+            FCaptionsOnScreen.append(widget->windowTitle());
         return false;
     }
 };
 
-QRect boundsOf(const TControl *control)
+QRect BoundsOf(const TControl *control)
 {
     return QRect(control->Left(), control->Top(), control->Width(), control->Height());
 }
@@ -83,19 +83,19 @@ private slots:
     void layout();
 
 private:
-    Recorder recorder;
+    Recorder FRecorder;
 };
 
 void tst_Form1::init()
 {
-    qApp->installEventFilter(&recorder);
+    qApp->installEventFilter(&FRecorder);
     Application->CreateForm<TForm1>(Form1);
     QVERIFY(Form1);
 }
 
 void tst_Form1::cleanup()
 {
-    qApp->removeEventFilter(&recorder);
+    qApp->removeEventFilter(&FRecorder);
     delete Form1;
     Form1 = nullptr;
     QVERIFY(!Application->MainForm());
@@ -104,21 +104,21 @@ void tst_Form1::cleanup()
 
 void tst_Form1::designIsInForceBeforeFormCreate()
 {
-    QVERIFY(recorder.formSetWhenDesignBegan);
-    QCOMPARE(recorder.captionWhenDesignBegan, QStringLiteral("Form1"));
-    QVERIFY(recorder.sawFormCreate);
-    QVERIFY(recorder.designCompleteAtFormCreate);
-    QCOMPARE(recorder.clientAtFormCreate, QSize(334, 262));
+    QVERIFY(FRecorder.FFormSetWhenDesignBegan);
+    QCOMPARE(FRecorder.FCaptionWhenDesignBegan, QStringLiteral("Form1"));
+    QVERIFY(FRecorder.FSawFormCreate);
+    QVERIFY(FRecorder.FDesignCompleteAtFormCreate);
+    QCOMPARE(FRecorder.FClientAtFormCreate, QSize(334, 262));
     QCOMPARE(Application->MainForm(), Form1);
 }
 
 void tst_Form1::firstCaptionShownIsTheProgramsOwn()
 {
-    recorder.captionsOnScreen.clear();
+    FRecorder.FCaptionsOnScreen.clear();
     Form1->Show();
     QVERIFY(QTest::qWaitForWindowExposed(WidgetOf(Form1)));
-    QVERIFY(!recorder.captionsOnScreen.isEmpty());
-    for (const QString &caption : std::as_const(recorder.captionsOnScreen))
+    QVERIFY(!FRecorder.FCaptionsOnScreen.isEmpty());
+    for (const QString &caption : std::as_const(FRecorder.FCaptionsOnScreen))
         QCOMPARE(caption, QStringLiteral("GDI+ Ovalora"));
     QCOMPARE(WidgetOf(Form1)->windowHandle()->title(), QStringLiteral("GDI+ Ovalora"));
 }
@@ -167,7 +167,7 @@ void tst_Form1::button()
     QVERIFY(button);
     QCOMPARE(button->Owner(), Form1);
     QCOMPARE(button->Parent(), Form1);
-    QCOMPARE(boundsOf(button), QRect(10, 4, 75, 25));
+    QCOMPARE(BoundsOf(button), QRect(10, 4, 75, 25));
     QCOMPARE(WidgetOf(button)->geometry(), QRect(10, 4, 75, 25));
     QCOMPARE(ToQString(button->Caption()), QStringLiteral("Button1"));
     QCOMPARE(button->TabOrder(), 0);
@@ -191,9 +191,9 @@ void tst_Form1::panel()
     Form1->Show();
     QVERIFY(QTest::qWaitForWindowExposed(WidgetOf(Form1)));
     const QImage shown = WidgetOf(Form1)->grab(QRect(5, 35, 324, 222)).toImage();
-    const PanelColours colours{0xFF00FF00, ColorToQColor(clBtnHighlight).rgb(),
-                               ColorToQColor(clBtnShadow).rgb()};
-    const QStringList wrong = PixelsOffTheGeometry(shown, colours);
+    const PanelColors colors{0xFF00FF00, ColorToQColor(clBtnHighlight).rgb(),
+                             ColorToQColor(clBtnShadow).rgb()};
+    const QStringList wrong = PixelsOffTheGeometry(shown, colors);
     QVERIFY2(wrong.isEmpty(), qPrintable(Summary(wrong)));
 }
 
@@ -224,17 +224,17 @@ void tst_Form1::layout()
     // 5 to the left, right and bottom, 35 above; at and below the margins
     // the panel's width or height is zero or less and it shows nothing.
     const QRect expected(5, 35, client.width() - 10, client.height() - 40);
-    QCOMPARE(boundsOf(panel), expected);
+    QCOMPARE(BoundsOf(panel), expected);
     QCOMPARE(WidgetOf(panel)->geometry(),
              QRect(5, 35, std::max(0, expected.width()), std::max(0, expected.height())));
-    QCOMPARE(boundsOf(Form1->Button1), QRect(10, 4, 75, 25));
+    QCOMPARE(BoundsOf(Form1->Button1), QRect(10, 4, 75, 25));
 
     // Back to a size that holds it: exactly the margins again.
     widget->resize(600, 400);
     QTRY_COMPARE(widget->size(), QSize(600, 400));
-    QCOMPARE(boundsOf(panel), QRect(5, 35, 590, 360));
+    QCOMPARE(BoundsOf(panel), QRect(5, 35, 590, 360));
     QCOMPARE(WidgetOf(panel)->geometry(), QRect(5, 35, 590, 360));
-    QCOMPARE(boundsOf(Form1->Button1), QRect(10, 4, 75, 25));
+    QCOMPARE(BoundsOf(Form1->Button1), QRect(10, 4, 75, 25));
 }
 
 OVALORA_APP_TEST_MAIN(tst_Form1)

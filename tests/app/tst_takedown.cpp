@@ -4,7 +4,7 @@
 // main window goes while GDI+ is still up, after it has painted; GDI+ goes
 // before the framework frees the application; the entry returns 0.
 
-#include "components.h"
+#include "findowned.h"
 #include "form1.h"
 #include "gdipobj.h"
 #include "mypanel.h"
@@ -23,7 +23,7 @@ namespace {
 QStringList events;
 int panelPaints = 0;
 
-QString gdiplusState()
+QString GdiplusState()
 {
     return GdiplusDiagnostics::IsRunning() ? QStringLiteral("GDI+ up")
                                            : QStringLiteral("GDI+ down");
@@ -33,18 +33,18 @@ QString gdiplusState()
 class PanelPaintCounter : public QObject
 {
 public:
-    PanelPaintCounter(QWidget *panel, QObject *parent) : QObject(parent), panel(panel) {}
+    PanelPaintCounter(QWidget *panel, QObject *parent) : QObject(parent), FPanel(panel) {}
 
 protected:
     bool eventFilter(QObject *receiver, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && panel && receiver == panel)
+        if (event->type() == QEvent::Paint && FPanel && receiver == FPanel)
             ++panelPaints;
         return false;
     }
 
 private:
-    QPointer<QWidget> panel;
+    QPointer<QWidget> FPanel;
 };
 
 // Reports its own end: the form's components go when the form does.
@@ -54,16 +54,16 @@ public:
     using TComponent::TComponent;
     ~DestroyProbe() override
     {
-        if (destroyed)
-            destroyed();
+        if (FDestroyed)
+            FDestroyed();
     }
-    std::function<void()> destroyed;
+    std::function<void()> FDestroyed;
 };
 
 // Runs inside the entry, while the application object is made.
-void watchTheRun()
+void WatchTheRun()
 {
-    qAddPostRoutine([] { events << QStringLiteral("application freed: %1").arg(gdiplusState()); });
+    qAddPostRoutine([] { events << QStringLiteral("application freed: %1").arg(GdiplusState()); });
     // First thing in the message loop: the window is there and shown.
     QTimer::singleShot(0, [] {
         if (!Form1) {
@@ -71,10 +71,10 @@ void watchTheRun()
             QCoreApplication::quit();
             return;
         }
-        events << QStringLiteral("loop running: %1").arg(gdiplusState());
+        events << QStringLiteral("loop running: %1").arg(GdiplusState());
         // Made last, so the window destroys it first as it goes.
-        (new DestroyProbe(Form1))->destroyed = [] {
-            events << QStringLiteral("main window destroyed: %1").arg(gdiplusState());
+        (new DestroyProbe(Form1))->FDestroyed = [] {
+            events << QStringLiteral("main window destroyed: %1").arg(GdiplusState());
         };
         if (const TMyPanel *panel = FindOwned<TMyPanel>(Form1))
             qApp->installEventFilter(new PanelPaintCounter(WidgetOf(panel), qApp));
@@ -93,7 +93,7 @@ void watchTheRun()
 
 } // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(watchTheRun)
+Q_COREAPP_STARTUP_FUNCTION(WatchTheRun)
 
 class tst_TakeDown : public QObject
 {

@@ -1,21 +1,59 @@
 #include "fakebackend.h"
 
-#include "application.h"
 #include "controls.h"
-#include "dialogs.h"
 #include "forms.h"
-#include "graphics.h"
 #include "stdctrls.h"
 #include "sysutils.h"
-#include "vcl/core/standardclasses.h"
 
 #include <algorithm>
-#include <exception>
+#include <deque>
 
 int FakePeer::Live = 0;
 std::vector<FakeFill> FakeFills;
 std::map<String, std::string> FakeDesignResources;
-std::vector<String> FakeHandledExceptions;
+std::vector<FakeErrorBox> FakeErrorBoxes;
+std::function<void()> FakeWhileBoxShows;
+int FakeMostBoxesAtOnce = 0;
+
+namespace {
+
+std::deque<std::function<void()>> posted;
+int boxesUp = 0;
+
+// No loop runs: the main form shows, and the user closes it at once, once
+// the events already posted have run.
+class FakeApplicationPeer : public TApplicationPeer
+{
+public:
+    void Run() override { RunFakeEvents(); }
+    void Terminate() override {}
+    void WatchMainForm(TForm &) override {}
+    void Post(std::function<void()> call) override { posted.push_back(std::move(call)); }
+
+    void ShowErrorBox(const String &caption, const String &text) override
+    {
+        FakeErrorBoxes.push_back(FakeErrorBox{caption, text});
+        FakeMostBoxesAtOnce = std::max(FakeMostBoxesAtOnce, ++boxesUp);
+        if (FakeWhileBoxShows)
+            FakeWhileBoxShows();
+        // A modal box runs the event loop until the user closes it.
+        RunFakeEvents();
+        --boxesUp;
+    }
+
+    ~FakeApplicationPeer() override { posted.clear(); }
+};
+
+} // namespace
+
+void RunFakeEvents()
+{
+    while (!posted.empty()) {
+        const std::function<void()> call = std::move(posted.front());
+        posted.pop_front();
+        call();
+    }
+}
 
 FakePeer::FakePeer(TWinControl &control) : Control(control)
 {
@@ -103,7 +141,7 @@ std::unique_ptr<TFormPeer> CreateFormPeer(TForm &form)
     return std::make_unique<FakePeer>(form);
 }
 
-TColor ColorToRGB(TColor color)
+TColor SystemColorToRGB(TColor color)
 {
     switch (color) {
     case clBtnFace:
@@ -115,11 +153,11 @@ TColor ColorToRGB(TColor color)
     case clWindowText:
         return FakeWindowText;
     default:
-        return color < 0 ? clBlack : color;
+        return clBlack;
     }
 }
 
-void TCanvas::FillRect(const TRect &rect, TColor color)
+void FillSolidRect(HDC, const TRect &rect, TColor color)
 {
     FakeFills.push_back(FakeFill{rect, color});
 }
@@ -134,53 +172,23 @@ bool LoadDesignResource(const String &name, String &text)
 }
 
 // There is no dialog to show: that counts as a Cancel.
-bool TColorDialog::Execute()
+bool ExecuteColorDialog(TComponent *, TColorChoice &)
 {
     return false;
 }
 
-class TApplicationPeer
-{};
-
-TApplication::TApplication(const char * /*programName*/, const String & /*appId*/,
-                           const String &title)
-    : TComponent(nullptr), FPeer(std::make_unique<TApplicationPeer>()), FTitle(title)
+std::unique_ptr<TApplicationPeer> CreateApplicationPeer(TApplication &, const char *,
+                                                        const String &)
 {
-    RegisterStandardClasses();
-    SetExceptionHandler([this](TObject *Sender) { HandleException(Sender); });
+    return std::make_unique<FakeApplicationPeer>();
 }
 
-TApplication::~TApplication()
+String ExceptionOfTypeText(const String &typeName)
 {
-    DestroyComponents();
-    SetExceptionHandler(nullptr);
+    return u"Exception of type " + typeName + u".";
 }
 
-// No loop to run: the main form shows, and the user closes it at once.
-void TApplication::Run()
+String UnknownExceptionText()
 {
-    if (!FMainForm)
-        return;
-    FMainForm->Show();
-    FMainForm = nullptr;
-    DestroyComponents();
+    return u"Unknown exception.";
 }
-
-void TApplication::Terminate()
-{}
-
-void TApplication::HandleException(TObject * /*Sender*/)
-{
-    try {
-        throw;
-    } catch (const Exception &e) {
-        FakeHandledExceptions.push_back(e.Message());
-    } catch (const std::exception &e) {
-        FakeHandledExceptions.push_back(Utf8ToString(e.what()));
-    } catch (...) {
-        FakeHandledExceptions.push_back(u"?");
-    }
-}
-
-void TApplication::WatchMainForm()
-{}

@@ -2,11 +2,13 @@
 
 // A back end without a window system for the core's tests: each peer keeps
 // what the framework asked of it, and the test plays the window system's
-// part (a click, a resize, a paint). Built on both platforms.
+// part (a click, a resize, a paint, a turn of the event loop). Built on both
+// platforms.
 
-#include "vcl/core/controlpeer.h"
+#include "vcl/core/backend.h"
 #include "vcltypes.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -77,11 +79,26 @@ extern std::vector<FakeFill> FakeFills;
 // The designs compiled into the fake program, by class name.
 extern std::map<String, std::string> FakeDesignResources;
 
-// The messages of the exceptions that the fake application handled.
-extern std::vector<String> FakeHandledExceptions;
+// Runs what the application posted to the event loop, in order, until
+// nothing is left; the application's Run does it too.
+void RunFakeEvents();
 
-// The plain colours the fake back end gives the scheme's colours.
+// The error boxes shown, in order.
+struct FakeErrorBox
+{
+    String Caption;
+    String Text;
+    friend bool operator==(const FakeErrorBox &, const FakeErrorBox &) = default;
+};
+extern std::vector<FakeErrorBox> FakeErrorBoxes;
+// Runs while each error box is up, before the box's own loop runs what is
+// posted; the most boxes that were up at once.
+extern std::function<void()> FakeWhileBoxShows;
+extern int FakeMostBoxesAtOnce;
+
+// The plain colours the fake back end gives the scheme's colours, none of
+// them a colour the tests set.
 constexpr TColor FakeBtnFace = 0xF0F0F0;
 constexpr TColor FakeBtnShadow = 0xA0A0A0;
-constexpr TColor FakeBtnHighlight = 0xFFFFFF;
+constexpr TColor FakeBtnHighlight = 0xFEFEFE;
 constexpr TColor FakeWindowText = 0x000000;

@@ -2,6 +2,7 @@
 
 // How doctest shows the framework's values in a failure.
 
+#include "graphics.h"
 #include "sysutils.h"
 #include "vcltypes.h"
 
@@ -21,6 +22,11 @@ inline std::ostream &operator<<(std::ostream &out, const TSize &s)
 inline std::ostream &operator<<(std::ostream &out, const TRect &r)
 {
     return out << '[' << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom << ')';
+}
+
+inline std::ostream &operator<<(std::ostream &out, const TRgb &rgb)
+{
+    return out << '(' << int(rgb.Red) << ", " << int(rgb.Green) << ", " << int(rgb.Blue) << ')';
 }
 
 template <> struct doctest::StringMaker<std::u16string>

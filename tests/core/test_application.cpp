@@ -51,7 +51,7 @@ struct Designs
                                              "  Position = poMainFormCenter\n"
                                              "  OnCreate = FormCreate\n"
                                              "end\n";
-        FakeHandledExceptions.clear();
+        FakeErrorBoxes.clear();
     }
     ~Designs() { FakeDesignResources.clear(); }
 };
@@ -119,9 +119,12 @@ TEST_CASE("an exception in OnCreate goes to the application, and the form stays"
     TStartForm *form = nullptr;
     Application->CreateForm<TStartForm>(form);
     TStartForm::throwInCreate = false;
-    CHECK(FakeHandledExceptions == std::vector<String>{u"The disk is on fire"});
+    // The box waits for the event loop.
+    CHECK(FakeErrorBoxes.empty());
     CHECK_FALSE(form->createCompleted);
     CHECK(Application->MainForm() == form);
+    RunFakeEvents();
+    CHECK(FakeErrorBoxes == std::vector<FakeErrorBox>{{u"Test", u"The disk is on fire."}});
 }
 
 TEST_CASE("the application's handler goes with it")
@@ -131,4 +134,71 @@ TEST_CASE("the application's handler goes with it")
     }
     TComponent sender(nullptr);
     CHECK_THROWS_AS(Dispatch(&sender, [] { throw 42; }), int);
+}
+
+namespace {
+
+// A handler's failure, as the event that runs the handler reports it.
+void Fail(const char *message)
+{
+    TComponent sender(nullptr);
+    Dispatch(&sender, [message] { throw std::runtime_error(message); });
+}
+
+struct ErrorBoxes
+{
+    ErrorBoxes()
+    {
+        FakeErrorBoxes.clear();
+        FakeWhileBoxShows = nullptr;
+        FakeMostBoxesAtOnce = 0;
+    }
+    ~ErrorBoxes() { FakeWhileBoxShows = nullptr; }
+
+    static std::vector<String> Texts()
+    {
+        std::vector<String> texts;
+        for (const FakeErrorBox &box : FakeErrorBoxes)
+            texts.push_back(box.Text);
+        return texts;
+    }
+};
+
+} // namespace
+
+TEST_CASE("error boxes come one at a time, each message once while it waits or shows")
+{
+    ErrorBoxes boxes;
+    ApplicationScope framework("test", u"org.ovalora.Test", u"Test");
+    Fail("First");
+    Fail("Second");
+    Fail("First");
+    CHECK(FakeErrorBoxes.empty());
+    // A failure while a box is up waits for it; the one showing is not
+    // repeated, and a message shown before may show again.
+    int round = 0;
+    FakeWhileBoxShows = [&round] {
+        if (++round == 1) {
+            Fail("First");
+            Fail("Third");
+        }
+    };
+    RunFakeEvents();
+    CHECK(boxes.Texts() == std::vector<String>{u"First.", u"Second.", u"Third."});
+    CHECK(FakeMostBoxesAtOnce == 1);
+    Fail("First");
+    RunFakeEvents();
+    CHECK(boxes.Texts().size() == 4);
+    CHECK(FakeErrorBoxes.back() == FakeErrorBox{u"Test", u"First."});
+}
+
+TEST_CASE("boxes still waiting when the application ends are not shown")
+{
+    ErrorBoxes boxes;
+    {
+        ApplicationScope framework("test", u"org.ovalora.Test", u"Test");
+        Fail("Late");
+    }
+    RunFakeEvents();
+    CHECK(FakeErrorBoxes.empty());
 }

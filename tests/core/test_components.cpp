@@ -228,10 +228,10 @@ TEST_CASE("anchored controls follow the parent, from the distances first taken")
     panel->SetParent(&form);
     panel->SetBounds(5, 35, 324, 222);
     panel->SetAnchors(TAnchors{akLeft, akTop, akRight, akBottom});
-    auto *centred = new TButton(&form);
-    centred->SetParent(&form);
-    centred->SetBounds(100, 100, 75, 25);
-    centred->SetAnchors(TAnchors{});
+    auto *centered = new TButton(&form);
+    centered->SetParent(&form);
+    centered->SetBounds(100, 100, 75, 25);
+    centered->SetAnchors(TAnchors{});
 
     window.UserResizesClientTo({600, 400});
     CHECK(panel->BoundsRect() == Bounds(5, 35, 590, 360));
@@ -242,7 +242,7 @@ TEST_CASE("anchored controls follow the parent, from the distances first taken")
         window.UserResizesClientTo({334, 262});
     }
     CHECK(panel->BoundsRect() == Bounds(5, 35, 324, 222));
-    CHECK(centred->BoundsRect() == Bounds(100, 100, 75, 25));
+    CHECK(centered->BoundsRect() == Bounds(100, 100, 75, 25));
 }
 
 TEST_CASE("dispatch: an escaping exception goes to the installed handler")

@@ -1,5 +1,6 @@
 // The panel's own paint: bevels in the scheme's highlight and shadow, then
-// its colour inside them unless the parent's background shows through.
+// its colour inside them unless the parent's background shows through. The
+// canvas fills with the plain colours the scheme gives.
 
 #include "extctrls.h"
 #include "fakebackend.h"
@@ -26,8 +27,8 @@ TEST_CASE("a raised bevel, then the colour inside it")
     panel.SetColor(clWhite);
     panel.SetParentBackground(false);
     const std::vector<FakeFill> expected{
-        {TRect{0, 0, 10, 1}, clBtnHighlight}, {TRect{0, 0, 1, 6}, clBtnHighlight},
-        {TRect{9, 0, 10, 6}, clBtnShadow},    {TRect{0, 5, 10, 6}, clBtnShadow},
+        {TRect{0, 0, 10, 1}, FakeBtnHighlight}, {TRect{0, 0, 1, 6}, FakeBtnHighlight},
+        {TRect{9, 0, 10, 6}, FakeBtnShadow},    {TRect{0, 5, 10, 6}, FakeBtnShadow},
         {TRect{1, 1, 9, 5}, clWhite},
     };
     CHECK(paint(panel) == expected);
@@ -45,11 +46,11 @@ TEST_CASE("lowered outside, raised inside, two pixels each")
     // Four edges per pixel of depth, two pixels per bevel, nothing inside:
     // the parent's background shows through.
     REQUIRE(fills.size() == 16);
-    CHECK(fills[0] == FakeFill{TRect{0, 0, 20, 1}, clBtnShadow});
-    CHECK(fills[2] == FakeFill{TRect{19, 0, 20, 20}, clBtnHighlight});
-    CHECK(fills[4] == FakeFill{TRect{1, 1, 19, 2}, clBtnShadow});
-    CHECK(fills[8] == FakeFill{TRect{2, 2, 18, 3}, clBtnHighlight});
-    CHECK(fills[15] == FakeFill{TRect{3, 16, 17, 17}, clBtnShadow});
+    CHECK(fills[0] == FakeFill{TRect{0, 0, 20, 1}, FakeBtnShadow});
+    CHECK(fills[2] == FakeFill{TRect{19, 0, 20, 20}, FakeBtnHighlight});
+    CHECK(fills[4] == FakeFill{TRect{1, 1, 19, 2}, FakeBtnShadow});
+    CHECK(fills[8] == FakeFill{TRect{2, 2, 18, 3}, FakeBtnHighlight});
+    CHECK(fills[15] == FakeFill{TRect{3, 16, 17, 17}, FakeBtnShadow});
     CHECK_FALSE(PeerOf(&panel).Opaque);
 }
 

@@ -2,11 +2,10 @@
 
 import unittest
 
+from shapecheck import ELLIPSE_CENTER, GREEN
 from xsession import XSession
 
-GREEN = (0x00, 0xFF, 0x00)
 CYAN = (0x00, 0xFF, 0xFF)
-ELLIPSE_CENTRE = (5 + 135, 35 + 85)  # in the main window's client area
 
 
 def assert_a_third_down_the_whole_screen(test, x, app, dialog):
@@ -19,8 +18,7 @@ def assert_a_third_down_the_whole_screen(test, x, app, dialog):
 
 class ColorDialogTest(unittest.TestCase):
     def setUp(self):
-        self.x = XSession(self).__enter__()
-        self.addCleanup(self.x.__exit__, None, None, None)
+        self.x = self.enterContext(XSession(self))
         self.app = self.x.start()
         self.app.wait_mapped()
 
@@ -32,14 +30,14 @@ class ColorDialogTest(unittest.TestCase):
         self.app.wait_dialog_closed()
 
     def fill(self):
-        return self.app.client_image().pixel(*ELLIPSE_CENTRE)
+        return self.app.client_image().pixel(*ELLIPSE_CENTER)
 
-    def test_opens_centred_a_third_down_the_monitor_owned_by_the_main_window(self):
+    def test_opens_centered_a_third_down_the_monitor_owned_by_the_main_window(self):
         dialog = self.open_dialog()
         assert_a_third_down_the_whole_screen(self, self.x, self.app, dialog)
         self.assertEqual(self.app.prop("WM_NAME", dialog), '"Color"')
 
-    def test_escape_keeps_the_colour(self):
+    def test_escape_keeps_the_color(self):
         self.open_dialog()
         self.app.key("Right")  # from the preset green to cyan, not confirmed
         self.app.key("Escape")
@@ -48,7 +46,7 @@ class ColorDialogTest(unittest.TestCase):
         focused = self.x.run(["xdotool", "getwindowfocus"]).strip()
         self.assertEqual(focused, self.app.window)
 
-    def test_ok_repaints_the_ellipse_in_the_chosen_colour(self):
+    def test_ok_repaints_the_ellipse_in_the_chosen_color(self):
         for keys, expected in [(["Right"], CYAN), (["alt+d", "alt+x", "ctrl+a", "1", "2", "3",
                                                      "4", "5", "6"], (0x12, 0x34, 0x56))]:
             with self.subTest(keys=keys):
@@ -61,7 +59,7 @@ class ColorDialogTest(unittest.TestCase):
                 self.wait_closed()
                 self.assertEqual(self.fill(), expected)
 
-    def test_nothing_is_written_after_custom_colours_were_added(self):
+    def test_nothing_is_written_after_custom_colors_were_added(self):
         self.open_dialog()
         for key in ["alt+d", "alt+a", "alt+a", "Return"]:
             self.app.key(key)

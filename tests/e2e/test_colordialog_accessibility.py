@@ -40,10 +40,10 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+from shapecheck import ELLIPSE_CENTER  # noqa: E402
 from xsession import TIMEOUT, XSession, wait_until  # noqa: E402
 
 BLUE = (0x00, 0x00, 0xFF)
-ELLIPSE_CENTRE = (5 + 135, 35 + 85)  # in the main window's client area
 
 # The roles of controls, which each need a name.
 CONTROL_ROLES = {Atspi.Role.PUSH_BUTTON, Atspi.Role.RADIO_BUTTON, Atspi.Role.SLIDER,
@@ -98,8 +98,7 @@ def press(node):
 
 class AccessibilityTest(unittest.TestCase):
     def setUp(self):
-        self.x = XSession(self).__enter__()
-        self.addCleanup(self.x.__exit__, None, None, None)
+        self.x = self.enterContext(XSession(self))
         os.environ["DISPLAY"] = self.x.display
         self.app = self.x.start(env={
             "DBUS_SESSION_BUS_ADDRESS": os.environ["DBUS_SESSION_BUS_ADDRESS"],
@@ -166,7 +165,7 @@ class AccessibilityTest(unittest.TestCase):
         self.assertTrue(green.get_state_set().contains(Atspi.StateType.CHECKED))
         press(find(dialog, "Cancel", Atspi.Role.PUSH_BUTTON))
 
-    def test_a_colour_chosen_by_actions_alone_becomes_the_fill(self):
+    def test_a_color_chosen_by_actions_alone_becomes_the_fill(self):
         dialog = self.open_dialog()
         blue = find(dialog, "Blue", Atspi.Role.RADIO_BUTTON)
         act(blue, "toggle", "press")
@@ -175,9 +174,9 @@ class AccessibilityTest(unittest.TestCase):
         wait_until(lambda: find(dialog, "New", Atspi.Role.IMAGE).get_description() == "#0000FF",
                    what="the new colour to show")
         self.confirm(dialog)
-        self.assertEqual(self.app.client_image().pixel(*ELLIPSE_CENTRE), BLUE)
+        self.assertEqual(self.app.client_image().pixel(*ELLIPSE_CENTER), BLUE)
 
-    def test_a_custom_colour_defined_by_actions_and_values(self):
+    def test_a_custom_color_defined_by_actions_and_values(self):
         changes = []
         listener = Atspi.EventListener.new(
             lambda event: changes.append((event.source.get_name(), event.type)))
@@ -214,7 +213,7 @@ class AccessibilityTest(unittest.TestCase):
         wait_until(lambda: custom.get_state_set().contains(Atspi.StateType.CHECKED),
                    what="the custom swatch to be checked")
         self.confirm(dialog)
-        self.assertEqual(self.app.client_image().pixel(*ELLIPSE_CENTRE), (0x00, 0x00, 0x80))
+        self.assertEqual(self.app.client_image().pixel(*ELLIPSE_CENTER), (0x00, 0x00, 0x80))
 
 
 if __name__ == "__main__":

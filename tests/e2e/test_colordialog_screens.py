@@ -3,10 +3,10 @@ at opening and when it expands, at any scale and on a second monitor."""
 
 import unittest
 
+from shapecheck import ELLIPSE_CENTER
 from xsession import XSession, wait_until
 
 CYAN = (0x00, 0xFF, 0xFF)
-ELLIPSE_CENTRE = (5 + 135, 35 + 85)  # in the main window's client area, at 1x
 
 
 def open_dialog(x, app):
@@ -23,7 +23,7 @@ def expand(x, app, dialog):
 
 
 class DialogOnScreenTest(unittest.TestCase):
-    def assertInside(self, geometry, area):
+    def assert_inside(self, geometry, area):
         x, y, width, height = geometry
         ax, ay, aw, ah = area
         self.assertGreaterEqual(x, ax, geometry)
@@ -37,12 +37,12 @@ class DialogOnScreenTest(unittest.TestCase):
             app.wait_mapped()
             dialog = open_dialog(x, app)
             opened = app.outer_geometry(dialog)
-            self.assertInside(opened, (0, 0, 1280, 720))
+            self.assert_inside(opened, (0, 0, 1280, 720))
             # It fits: the rule's place, to within a device pixel of rounding.
             self.assertLessEqual(abs(opened[0] - (1280 - opened[2]) // 2), 2, opened)
             self.assertLessEqual(abs(opened[1] - (720 - opened[3]) // 3), 2, opened)
             expanded = expand(x, app, dialog)
-            self.assertInside(expanded, (0, 0, 1280, 720))
+            self.assert_inside(expanded, (0, 0, 1280, 720))
             # Moved only as far as needed: the right edge meets the screen's
             # or the top-left stays (to within the device pixels that one
             # of Qt's pixels covers at 1.5x).
@@ -55,15 +55,15 @@ class DialogOnScreenTest(unittest.TestCase):
             app = x.start()
             app.wait_mapped()
             dialog = open_dialog(x, app)
-            self.assertInside(app.outer_geometry(dialog), (0, 0, 800, 600))
-            self.assertInside(expand(x, app, dialog), (0, 0, 800, 600))
+            self.assert_inside(app.outer_geometry(dialog), (0, 0, 800, 600))
+            self.assert_inside(expand(x, app, dialog), (0, 0, 800, 600))
             # A colour typed into the hex field and confirmed with OK.
             app.key("alt+x", "ctrl+a")
             x.run(["xdotool", "type", "#00FFFF"])
             app.key("Return")
             app.wait_dialog_closed()
-            centre = tuple(2 * v for v in ELLIPSE_CENTRE)
-            self.assertEqual(app.client_image().pixel(*centre), CYAN)
+            center = tuple(2 * v for v in ELLIPSE_CENTER)
+            self.assertEqual(app.client_image().pixel(*center), CYAN)
 
     def test_second_monitor_right_of_a_larger_one(self):
         with XSession(self, screens=["1920x1024x24"]) as x:
@@ -72,10 +72,10 @@ class DialogOnScreenTest(unittest.TestCase):
             app = x.start()
             app.wait_mapped()
             main = app.outer_geometry()
-            self.assertInside(main, (1280, 0, 640, 480))
+            self.assert_inside(main, (1280, 0, 640, 480))
             dialog = open_dialog(x, app)
-            self.assertInside(app.outer_geometry(dialog), (1280, 0, 640, 480))
-            self.assertInside(expand(x, app, dialog), (1280, 0, 640, 480))
+            self.assert_inside(app.outer_geometry(dialog), (1280, 0, 640, 480))
+            self.assert_inside(expand(x, app, dialog), (1280, 0, 640, 480))
             app.key("Escape")
             app.wait_dialog_closed()
 

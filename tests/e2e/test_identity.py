@@ -46,14 +46,13 @@ class IdentityTest(unittest.TestCase):
             program = entry.get("Exec", "").split()[0]
             installed = os.path.join(prefix, "bin", program)
             self.assertTrue(os.access(installed, os.X_OK), installed)
-            # A run path, if any, leads only to the program's own files: an
-            # empty entry would search the working folder for libraries.
+            # The program is one file and has no run path: one would send the
+            # loader to other folders first (an empty entry: the working one).
             for program_file in (installed, os.environ["OVALORA_BINARY"]):
                 dynamic = subprocess.run(["readelf", "-d", program_file], check=True,
                                          capture_output=True, text=True).stdout
-                for path in re.findall(r"\((?:RUNPATH|RPATH)\).*\[(.*)\]", dynamic):
-                    for directory in path.split(":"):
-                        self.assertTrue(directory.startswith("$ORIGIN/"), (program_file, path))
+                run_paths = re.findall(r"\((?:RUNPATH|RPATH)\).*", dynamic)
+                self.assertEqual(run_paths, [], program_file)
 
             app = x.start(program=installed)
             app.wait_mapped()

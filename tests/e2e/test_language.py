@@ -6,9 +6,9 @@ import os
 import re
 import unittest
 
+from shapecheck import ELLIPSE_CENTER
 from xsession import XSession, wait_until
 
-ELLIPSE_CENTRE = (5 + 135, 35 + 85)  # in the main window's client area
 
 
 class LanguageTest(unittest.TestCase):
@@ -36,7 +36,7 @@ class LanguageTest(unittest.TestCase):
             app.key(*"123456")
             app.key("Return")
             app.wait_dialog_closed()
-            self.assertEqual(app.client_image().pixel(*ELLIPSE_CENTRE), (0x12, 0x34, 0x56))
+            self.assertEqual(app.client_image().pixel(*ELLIPSE_CENTER), (0x12, 0x34, 0x56))
             self.assertEqual(app.prop("WM_NAME"), '"GDI+ Ovalora"')
             app.close()
             self.assertEqual(app.wait(), 0)

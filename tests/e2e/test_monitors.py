@@ -10,7 +10,7 @@ RIGHT = ("right", 1280, 1024, 1024)
 
 
 class MonitorsTest(unittest.TestCase):
-    def test_centred_on_the_primary_monitor_and_the_dialog_on_the_same(self):
+    def test_centered_on_the_primary_monitor_and_the_dialog_on_the_same(self):
         for primary in [LEFT, RIGHT]:
             with self.subTest(primary=primary[0]), XSession(self, screens=["2304x1024x24"]) as x:
                 # Two monitors side by side on one wide screen; a leading

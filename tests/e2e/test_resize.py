@@ -2,16 +2,13 @@
 
 import unittest
 
+from shapecheck import GREEN, WHITE
 from xsession import XSession
-
-WHITE = (0xFF, 0xFF, 0xFF)
-GREEN = (0x00, 0xFF, 0x00)
 
 
 class ResizeTest(unittest.TestCase):
     def setUp(self):
-        self.x = XSession(self).__enter__()
-        self.addCleanup(self.x.__exit__, None, None, None)
+        self.x = self.enterContext(XSession(self))
         self.app = self.x.start()
         self.app.wait_mapped()
 

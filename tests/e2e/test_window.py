@@ -4,7 +4,7 @@ import re
 import time
 import unittest
 
-from shapecheck import ELLIPSE_CENTRE, GREEN, check_client_area
+from shapecheck import ELLIPSE_CENTER, GREEN, check_client_area
 from xsession import XSession, wait_until
 
 # _MOTIF_WM_HINTS bits.
@@ -20,7 +20,7 @@ def motif_hints(value):
     return flags, functions, decorations
 
 
-def assert_centred_on_the_whole_screen(test, x, app):
+def assert_centered_on_the_whole_screen(test, x, app):
     _, _, width, height = app.geometry()
     test.assertEqual((width, height), (334, 262))
     left, top, outer_width, outer_height = app.outer_geometry()
@@ -32,8 +32,7 @@ def assert_centred_on_the_whole_screen(test, x, app):
 
 class WindowTest(unittest.TestCase):
     def setUp(self):
-        self.x = XSession(self).__enter__()
-        self.addCleanup(self.x.__exit__, None, None, None)
+        self.x = self.enterContext(XSession(self))
         self.app = self.x.start()
         self.app.wait_mapped()
 
@@ -88,8 +87,8 @@ class WindowTest(unittest.TestCase):
                 self.assertFalse(decorations & MWM_DECOR_ALL, "ALL would invert the other bits")
                 self.assertEqual(bool(decorations & bit), present)
 
-    def test_opens_at_its_design_size_centred_on_the_screen(self):
-        assert_centred_on_the_whole_screen(self, self.x, self.app)
+    def test_opens_at_its_design_size_centered_on_the_screen(self):
+        assert_centered_on_the_whole_screen(self, self.x, self.app)
 
     def test_shows_button_and_shape_panel(self):
         check_client_area(self, self.app.client_image())
@@ -109,18 +108,18 @@ class WindowTest(unittest.TestCase):
                 self.app.wait_dialog_closed()
                 # Cancelled: the fill is as it was, the focus back on the button.
                 after = self.app.client_image()
-                self.assertEqual(after.pixel(*ELLIPSE_CENTRE), GREEN)
+                self.assertEqual(after.pixel(*ELLIPSE_CENTER), GREEN)
                 self.assertEqual(after.pixel(10, 16), before.pixel(10, 16), "focus not on button")
 
 
 class WorkAreaTest(unittest.TestCase):
-    def test_centred_on_the_whole_screen_where_a_panel_takes_part_of_it(self):
+    def test_centered_on_the_whole_screen_where_a_panel_takes_part_of_it(self):
         # icewm keeps a taskbar at the bottom out of the work area.
         with XSession(self, wm="icewm") as x:
             x.assert_panel_reserved()
             app = x.start()
             app.wait_mapped()
-            assert_centred_on_the_whole_screen(self, x, app)
+            assert_centered_on_the_whole_screen(self, x, app)
 
 
 class CloseTest(unittest.TestCase):

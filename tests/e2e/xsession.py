@@ -5,7 +5,9 @@ known Xft.dpi loaded with xrdb, and a window manager (openbox unless told
 otherwise). The program runs with an empty HOME and XDG folders of its own,
 no session bus and no platform theme, so nothing outside the test changes
 what it shows and anything it writes can be seen. Leaving the `with` block
-ends everything that was started, even when the test failed.
+(or, for a session of setUp, self.enterContext(XSession(self))) ends
+everything that was started, even when the test failed; a session still
+running after its test's cleanups is ended there and fails the test.
 
     import unittest
     from xsession import XSession, program_path
@@ -237,6 +239,7 @@ class XSession:
         self.processes = []
         self.apps = []
         self.shots = 0
+        self.ended = False
 
     # --- set-up and take-down ---
 
@@ -251,9 +254,14 @@ class XSession:
         except BaseException as e:
             self.__exit__(type(e), e, None)
             raise
+        if self.test:
+            # Runs after the cleanups registered later, enterContext's among
+            # them: a session still running then would outlive its test.
+            self.test.addCleanup(self._check_ended)
         return self
 
     def __exit__(self, exc_type, exc, tb):
+        self.ended = True
         failed = exc_type is not None or self._test_failed()
         if failed:
             self._keep_artifacts()
@@ -263,6 +271,11 @@ class XSession:
             self._stop(process)
         shutil.rmtree(self.workdir, ignore_errors=True)
         return False
+
+    def _check_ended(self):
+        if not self.ended:
+            self.__exit__(None, None, None)
+            self.test.fail("the session was left running: enter it with `with` or enterContext")
 
     def _test_failed(self):
         outcome = getattr(self.test, "_outcome", None)

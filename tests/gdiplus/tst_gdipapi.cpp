@@ -57,13 +57,13 @@ private slots:
     void objectsDeletedAfterShutdownAreReleased();
 
 private:
-    void makeHandles();
-    void freeHandles();
+    void MakeHandles();
+    void FreeHandles();
 
-    QImage image{16, 16, QImage::Format_ARGB32_Premultiplied};
-    QPainter painter;
-    Handles handles;
-    ULONG_PTR token = 0;
+    QImage FImage{16, 16, QImage::Format_ARGB32_Premultiplied};
+    QPainter FPainter;
+    Handles FHandles;
+    ULONG_PTR FToken = 0;
 };
 
 void tst_GdipApi::init()
@@ -71,39 +71,39 @@ void tst_GdipApi::init()
     QVERIFY(!GdiplusDiagnostics::IsRunning());
     QCOMPARE(GdiplusDiagnostics::LiveObjectCount(), 0);
     const GdiplusStartupInput input;
-    QCOMPARE(GdiplusStartup(&token, &input, nullptr), Ok);
+    QCOMPARE(GdiplusStartup(&FToken, &input, nullptr), Ok);
 }
 
 void tst_GdipApi::cleanup()
 {
-    freeHandles();
-    GdiplusShutdown(token);
-    token = 0;
+    FreeHandles();
+    GdiplusShutdown(FToken);
+    FToken = 0;
     QVERIFY(!GdiplusDiagnostics::IsRunning());
     QCOMPARE(GdiplusDiagnostics::LiveObjectCount(), 0);
 }
 
-void tst_GdipApi::makeHandles()
+void tst_GdipApi::MakeHandles()
 {
-    image.fill(Qt::white);
-    QVERIFY(painter.begin(&image));
-    handles.painter = &painter;
-    QCOMPARE(GdipCreateFromHDC(&painter, &handles.graphics), Ok);
-    QCOMPARE(GdipCreatePen1(0xFF87CEEB, 13.0f, UnitWorld, &handles.pen), Ok);
-    QCOMPARE(GdipCreateSolidFill(0xFF00FF00, &handles.brush), Ok);
+    FImage.fill(Qt::white);
+    QVERIFY(FPainter.begin(&FImage));
+    FHandles.painter = &FPainter;
+    QCOMPARE(GdipCreateFromHDC(&FPainter, &FHandles.graphics), Ok);
+    QCOMPARE(GdipCreatePen1(0xFF87CEEB, 13.0f, UnitWorld, &FHandles.pen), Ok);
+    QCOMPARE(GdipCreateSolidFill(0xFF00FF00, &FHandles.brush), Ok);
 }
 
-void tst_GdipApi::freeHandles()
+void tst_GdipApi::FreeHandles()
 {
-    if (handles.pen)
-        GdipDeletePen(handles.pen);
-    if (handles.brush)
-        GdipDeleteBrush(handles.brush);
-    if (handles.graphics)
-        GdipDeleteGraphics(handles.graphics);
-    if (painter.isActive())
-        painter.end();
-    handles = Handles{};
+    if (FHandles.pen)
+        GdipDeletePen(FHandles.pen);
+    if (FHandles.brush)
+        GdipDeleteBrush(FHandles.brush);
+    if (FHandles.graphics)
+        GdipDeleteGraphics(FHandles.graphics);
+    if (FPainter.isActive())
+        FPainter.end();
+    FHandles = Handles{};
 }
 
 void tst_GdipApi::startup_data()
@@ -128,7 +128,7 @@ void tst_GdipApi::startup()
     QFETCH(GpStatus, status);
 
     // Each row starts from a library that is down.
-    GdiplusShutdown(token);
+    GdiplusShutdown(FToken);
     QVERIFY(!GdiplusDiagnostics::IsRunning());
 
     GdiplusStartupInput input;
@@ -141,17 +141,17 @@ void tst_GdipApi::startup()
         QVERIFY(second != 0);
     else
         QCOMPARE(second, ULONG_PTR{0});
-    token = second;
+    FToken = second;
 }
 
 void tst_GdipApi::shutdownEndsTheLibrary()
 {
-    QVERIFY(token != 0);
-    GdiplusShutdown(token);
+    QVERIFY(FToken != 0);
+    GdiplusShutdown(FToken);
     QVERIFY(!GdiplusDiagnostics::IsRunning());
     GpPen *pen = nullptr;
     QCOMPARE(GdipCreatePen1(0xFF000000, 1.0f, UnitWorld, &pen), GdiplusNotInitialized);
-    token = 0;
+    FToken = 0;
 }
 
 void tst_GdipApi::invalidParameters_data()
@@ -196,18 +196,18 @@ void tst_GdipApi::invalidParameters_data()
 void tst_GdipApi::invalidParameters()
 {
     QFETCH(Call, call);
-    makeHandles();
-    const QImage before = image;
+    MakeHandles();
+    const QImage before = FImage;
     const int refused = GdiplusDiagnostics::RefusedCallCount();
 
-    QCOMPARE(call(handles), InvalidParameter);
+    QCOMPARE(call(FHandles), InvalidParameter);
     // A refused call draws nothing and creates nothing, and a failed creation
     // leaves no garbage behind for the caller to delete.
-    QCOMPARE(handles.out, nullptr);
+    QCOMPARE(FHandles.out, nullptr);
     QCOMPARE(GdiplusDiagnostics::LiveObjectCount(), 3);
     QCOMPARE(GdiplusDiagnostics::RefusedCallCount(), refused);
-    freeHandles();
-    QCOMPARE(image, before);
+    FreeHandles();
+    QCOMPARE(FImage, before);
 }
 
 void tst_GdipApi::callsWhileDown_data()
@@ -239,49 +239,49 @@ void tst_GdipApi::callsWhileDown_data()
 void tst_GdipApi::callsWhileDown()
 {
     QFETCH(Call, call);
-    makeHandles();
-    const QImage before = image;
-    GdiplusShutdown(token);
-    token = 0;
+    MakeHandles();
+    const QImage before = FImage;
+    GdiplusShutdown(FToken);
+    FToken = 0;
     const int refused = GdiplusDiagnostics::RefusedCallCount();
 
-    QCOMPARE(call(handles), GdiplusNotInitialized);
-    QCOMPARE(handles.out, nullptr);
+    QCOMPARE(call(FHandles), GdiplusNotInitialized);
+    QCOMPARE(FHandles.out, nullptr);
     QCOMPARE(GdiplusDiagnostics::RefusedCallCount(), refused + 1);
     QCOMPARE(GdiplusDiagnostics::LiveObjectCount(), 3);
-    freeHandles();
-    QCOMPARE(image, before);
+    FreeHandles();
+    QCOMPARE(FImage, before);
 }
 
 void tst_GdipApi::objectsAreCountedUntilDeleted()
 {
-    makeHandles();
+    MakeHandles();
     QCOMPARE(GdiplusDiagnostics::LiveObjectCount(), 3);
-    QCOMPARE(GdipDeletePen(handles.pen), Ok);
-    handles.pen = nullptr;
-    QCOMPARE(GdipDeleteBrush(handles.brush), Ok);
-    handles.brush = nullptr;
+    QCOMPARE(GdipDeletePen(FHandles.pen), Ok);
+    FHandles.pen = nullptr;
+    QCOMPARE(GdipDeleteBrush(FHandles.brush), Ok);
+    FHandles.brush = nullptr;
     QCOMPARE(GdiplusDiagnostics::LiveObjectCount(), 1);
-    QCOMPARE(GdipDeleteGraphics(handles.graphics), Ok);
-    handles.graphics = nullptr;
+    QCOMPARE(GdipDeleteGraphics(FHandles.graphics), Ok);
+    FHandles.graphics = nullptr;
     QCOMPARE(GdiplusDiagnostics::LiveObjectCount(), 0);
 }
 
 void tst_GdipApi::objectsDeletedAfterShutdownAreReleased()
 {
-    makeHandles();
-    GdiplusShutdown(token);
-    token = 0;
+    MakeHandles();
+    GdiplusShutdown(FToken);
+    FToken = 0;
     // Deleting still frees the object and gives the painter back, and says
     // that the library was down.
-    QCOMPARE(GdipDeletePen(handles.pen), GdiplusNotInitialized);
-    handles.pen = nullptr;
-    QCOMPARE(GdipDeleteBrush(handles.brush), GdiplusNotInitialized);
-    handles.brush = nullptr;
-    QCOMPARE(GdipDeleteGraphics(handles.graphics), GdiplusNotInitialized);
-    handles.graphics = nullptr;
+    QCOMPARE(GdipDeletePen(FHandles.pen), GdiplusNotInitialized);
+    FHandles.pen = nullptr;
+    QCOMPARE(GdipDeleteBrush(FHandles.brush), GdiplusNotInitialized);
+    FHandles.brush = nullptr;
+    QCOMPARE(GdipDeleteGraphics(FHandles.graphics), GdiplusNotInitialized);
+    FHandles.graphics = nullptr;
     QCOMPARE(GdiplusDiagnostics::LiveObjectCount(), 0);
-    QVERIFY(painter.end());
+    QVERIFY(FPainter.end());
 }
 
 QTEST_MAIN(tst_GdipApi)

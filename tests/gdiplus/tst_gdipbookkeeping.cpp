@@ -35,7 +35,7 @@ struct Running
     ULONG_PTR token = 0;
 };
 
-Handles makeHandles(const TestSurface &surface)
+Handles MakeHandles(const TestSurface &surface)
 {
     Handles h;
     REQUIRE(GdipCreateFromHDC(surface.Handle(), &h.graphics) == Ok);
@@ -44,7 +44,7 @@ Handles makeHandles(const TestSurface &surface)
     return h;
 }
 
-void freeHandles(const Handles &h)
+void FreeHandles(const Handles &h)
 {
     GdipDeletePen(h.pen);
     GdipDeleteBrush(h.brush);
@@ -52,7 +52,7 @@ void freeHandles(const Handles &h)
 }
 
 // The panel's paint, as the wrappers make it.
-void paintShape(HDC hdc, ARGB fill)
+void PaintShape(HDC hdc, ARGB fill)
 {
     auto pen = std::make_unique<TGPPen>(0xFF87CEEB, 13.0f, UnitWorld);
     auto brush = std::make_unique<TGPSolidBrush>(fill);
@@ -71,7 +71,7 @@ TEST_CASE("calls made while the library is down are refused, counted and draw no
 {
     const TestSurface surface(32, 32);
     Running library;
-    const Handles h = makeHandles(surface);
+    const Handles h = MakeHandles(surface);
     library.Stop();
     REQUIRE_FALSE(GdiplusDiagnostics::IsRunning());
 
@@ -123,7 +123,7 @@ TEST_CASE("calls made while the library is down are refused, counted and draw no
     CHECK(surface.Pixel(4, 8) == 0xFFFFFFFF);
 
     // The objects went with the library: deleting them now only forgets them.
-    freeHandles(h);
+    FreeHandles(h);
     CHECK(GdiplusDiagnostics::LiveObjectCount() == 0);
 }
 
@@ -132,7 +132,7 @@ TEST_CASE("objects are counted until they are deleted")
     const TestSurface surface(8, 8);
     Running library;
     REQUIRE(GdiplusDiagnostics::LiveObjectCount() == 0);
-    const Handles h = makeHandles(surface);
+    const Handles h = MakeHandles(surface);
     CHECK(GdiplusDiagnostics::LiveObjectCount() == 3);
     CHECK(GdipDeletePen(h.pen) == Ok);
     CHECK(GdipDeleteBrush(h.brush) == Ok);
@@ -162,7 +162,7 @@ TEST_CASE("one paint through the wrappers draws the shape and releases all it ma
     {
         GdiplusScope library;
         REQUIRE(GdiplusDiagnostics::IsRunning());
-        paintShape(surface.Handle(), 0xFFFF0000);
+        PaintShape(surface.Handle(), 0xFFFF0000);
         CHECK(GdiplusDiagnostics::LiveObjectCount() == 0);
     }
     CHECK_FALSE(GdiplusDiagnostics::IsRunning());
@@ -171,7 +171,7 @@ TEST_CASE("one paint through the wrappers draws the shape and releases all it ma
     {
         const char *where;
         int x, y;
-        ARGB colour;
+        ARGB color;
     };
     // Points well away from every edge the rasteriser decides.
     const Probe probes[] = {
@@ -188,6 +188,6 @@ TEST_CASE("one paint through the wrappers draws the shape and releases all it ma
     };
     for (const Probe &probe : probes) {
         INFO(probe.where);
-        CHECK(surface.Pixel(probe.x, probe.y) == probe.colour);
+        CHECK(surface.Pixel(probe.x, probe.y) == probe.color);
     }
 }

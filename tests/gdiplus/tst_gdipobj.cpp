@@ -29,7 +29,7 @@ constexpr ARGB Outline = 0xFF87CEEB;
 constexpr QRgb Background = 0xFFFFFFFF;
 
 // What the panel draws, on a surface of 64 x 40.
-QImage drawShape(PainterSetup setup)
+QImage DrawShape(PainterSetup setup)
 {
     QImage image(64, 40, QImage::Format_ARGB32_Premultiplied);
     image.fill(Background);
@@ -202,16 +202,16 @@ void tst_GdipObj::drawsWithTheLibraryDefaults()
     QFETCH(PainterSetup, setup);
     GdiplusScope scope;
 
-    const QImage reference = drawShape([](QPainter &) {});
+    const QImage reference = DrawShape([](QPainter &) {});
     // Aliased: nothing but the shape's own colours, no blended edge pixels.
-    QSet<QRgb> colours;
+    QSet<QRgb> colors;
     for (int y = 0; y < reference.height(); ++y) {
         for (int x = 0; x < reference.width(); ++x)
-            colours.insert(reference.pixel(x, y));
+            colors.insert(reference.pixel(x, y));
     }
-    QCOMPARE(colours, (QSet<QRgb>{Background, Fill, Outline, 0xFF000000}));
+    QCOMPARE(colors, (QSet<QRgb>{Background, Fill, Outline, 0xFF000000}));
 
-    QCOMPARE(drawShape(setup), reference);
+    QCOMPARE(DrawShape(setup), reference);
 
     // The painter gets back what it had once the surface is gone.
     QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);

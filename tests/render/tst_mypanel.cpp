@@ -29,13 +29,13 @@ const QColor Highlight(0xF0, 0xE0, 0xD0);
 const QColor Shadow(0x40, 0x40, 0x80);
 
 using ShapeGeometry::Region;
-const PanelColours Colours{Green, Highlight.rgb(), Shadow.rgb()};
+const PanelColors Colors{Green, Highlight.rgb(), Shadow.rgb()};
 
-QRgb colourOf(Region region, ARGB fill)
+QRgb ExpectedColor(Region region, ARGB fill)
 {
-    PanelColours colours = Colours;
-    colours.fill = fill;
-    return ColourOf(region, colours);
+    PanelColors colors = Colors;
+    colors.fill = fill;
+    return ColorOf(region, colors);
 }
 
 // The panel as the main window sets it up, on a bare form of its own.
@@ -44,26 +44,26 @@ class Panel
 public:
     explicit Panel(QSize size)
     {
-        panel = new TMyPanel(&form);
-        panel->SetParent(&form);
-        panel->SetBounds(0, 0, size.width(), size.height());
-        panel->SetColor(clWhite);
-        panel->SetParentBackground(false);
-        panel->SetDoubleBuffered(true);
-        panel->FBrushColor = Green;
+        FPanel = new TMyPanel(&FForm);
+        FPanel->SetParent(&FForm);
+        FPanel->SetBounds(0, 0, size.width(), size.height());
+        FPanel->SetColor(clWhite);
+        FPanel->SetParentBackground(false);
+        FPanel->SetDoubleBuffered(true);
+        FPanel->FBrushColor = Green;
     }
 
-    QImage render() const
+    QImage Render() const
     {
-        QImage image(WidgetOf(panel)->size(), QImage::Format_ARGB32_Premultiplied);
+        QImage image(WidgetOf(FPanel)->size(), QImage::Format_ARGB32_Premultiplied);
         // Anything the paint leaves out shows in magenta.
         image.fill(Qt::magenta);
-        WidgetOf(panel)->render(&image);
+        WidgetOf(FPanel)->render(&image);
         return image;
     }
 
-    TForm form{nullptr};
-    TMyPanel *panel;
+    TForm FForm{nullptr};
+    TMyPanel *FPanel;
 };
 
 } // namespace
@@ -81,8 +81,8 @@ private slots:
     void pixels();
     void everyPixelFollowsTheGeometry_data();
     void everyPixelFollowsTheGeometry();
-    void onlyShapeAndPanelColours_data();
-    void onlyShapeAndPanelColours();
+    void onlyShapeAndPanelColors_data();
+    void onlyShapeAndPanelColors();
 
     void repaintIsIdentical();
     void newFillShowsAtTheNextPaint_data();
@@ -92,7 +92,7 @@ private slots:
     void paintWhileGdiplusIsDown();
 
 private:
-    std::optional<GdiplusScope> gdiplus;
+    std::optional<GdiplusScope> FGdiplus;
 };
 
 void tst_MyPanel::initTestCase()
@@ -103,7 +103,7 @@ void tst_MyPanel::initTestCase()
     QApplication::setPalette(palette);
     QCOMPARE(ColorToQColor(clBtnHighlight), Highlight);
     QCOMPARE(ColorToQColor(clBtnShadow), Shadow);
-    gdiplus.emplace();
+    FGdiplus.emplace();
 }
 
 void tst_MyPanel::pixels_data()
@@ -194,9 +194,9 @@ void tst_MyPanel::pixels()
     QFETCH(Region, region);
 
     const Panel panel(size);
-    const QImage image = panel.render();
+    const QImage image = panel.Render();
     QCOMPARE(image.size(), size);
-    QCOMPARE(QColor(image.pixel(point)), QColor(colourOf(region, Green)));
+    QCOMPARE(QColor(image.pixel(point)), QColor(ExpectedColor(region, Green)));
 }
 
 void tst_MyPanel::everyPixelFollowsTheGeometry_data()
@@ -211,11 +211,11 @@ void tst_MyPanel::everyPixelFollowsTheGeometry_data()
 void tst_MyPanel::everyPixelFollowsTheGeometry()
 {
     QFETCH(QSize, size);
-    const QStringList wrong = PixelsOffTheGeometry(Panel(size).render(), Colours);
+    const QStringList wrong = PixelsOffTheGeometry(Panel(size).Render(), Colors);
     QVERIFY2(wrong.isEmpty(), qPrintable(Summary(wrong)));
 }
 
-void tst_MyPanel::onlyShapeAndPanelColours_data()
+void tst_MyPanel::onlyShapeAndPanelColors_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::newRow("initial panel") << QSize(324, 222);
@@ -223,18 +223,18 @@ void tst_MyPanel::onlyShapeAndPanelColours_data()
     QTest::newRow("panel larger than the shape") << QSize(500, 400);
 }
 
-void tst_MyPanel::onlyShapeAndPanelColours()
+void tst_MyPanel::onlyShapeAndPanelColors()
 {
     QFETCH(QSize, size);
-    const QImage image = Panel(size).render();
+    const QImage image = Panel(size).Render();
     // No antialiasing: no blended edge pixels, and every pixel painted.
-    QSet<QRgb> colours;
+    QSet<QRgb> colors;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x)
-            colours.insert(image.pixel(x, y));
+            colors.insert(image.pixel(x, y));
     }
     const QSet<QRgb> expected{Green, SkyBlue, Black, White, Highlight.rgb(), Shadow.rgb()};
-    QCOMPARE(colours, expected);
+    QCOMPARE(colors, expected);
 }
 
 void tst_MyPanel::repaintIsIdentical()
@@ -242,9 +242,9 @@ void tst_MyPanel::repaintIsIdentical()
     // The pen turns black and thin for the frame; the next paint's outline
     // is sky blue and 13 px again.
     const Panel panel(QSize(324, 222));
-    const QImage first = panel.render();
-    QCOMPARE(panel.render(), first);
-    QCOMPARE(panel.render(), first);
+    const QImage first = panel.Render();
+    QCOMPARE(panel.Render(), first);
+    QCOMPARE(panel.Render(), first);
 }
 
 void tst_MyPanel::newFillShowsAtTheNextPaint_data()
@@ -260,9 +260,9 @@ void tst_MyPanel::newFillShowsAtTheNextPaint()
 {
     QFETCH(ARGB, fill);
     Panel panel(QSize(324, 222));
-    const QImage before = panel.render();
-    panel.panel->FBrushColor = fill;
-    const QImage after = panel.render();
+    const QImage before = panel.Render();
+    panel.FPanel->FBrushColor = fill;
+    const QImage after = panel.Render();
 
     // Exactly the pixels that showed the old fill show the new one.
     int changed = 0;
@@ -285,7 +285,7 @@ void tst_MyPanel::newFillShowsAtTheNextPaint()
         for (int x = 0; x < before.width(); ++x) {
             const auto e = ShapeGeometry::PanelPixel(before.width(), before.height(), x, y);
             least += e.region == Region::Fill && e.alternative == Region::Fill;
-            most += e.accepts(Region::Fill);
+            most += e.Accepts(Region::Fill);
         }
     }
     QVERIFY2(changed >= least && changed <= most,
@@ -297,7 +297,7 @@ void tst_MyPanel::paintsReleaseTheirObjects()
     const int refused = GdiplusDiagnostics::RefusedCallCount();
     const Panel panel(QSize(324, 222));
     for (int i = 0; i < 3; ++i) {
-        panel.render();
+        panel.Render();
         QCOMPARE(GdiplusDiagnostics::LiveObjectCount(), 0);
     }
     QCOMPARE(GdiplusDiagnostics::RefusedCallCount(), refused);
@@ -306,10 +306,10 @@ void tst_MyPanel::paintsReleaseTheirObjects()
 void tst_MyPanel::paintWhileGdiplusIsDown()
 {
     const Panel panel(QSize(324, 222));
-    gdiplus.reset();
+    FGdiplus.reset();
     const int refused = GdiplusDiagnostics::RefusedCallCount();
-    const QImage image = panel.render();
-    gdiplus.emplace();
+    const QImage image = panel.Render();
+    FGdiplus.emplace();
 
     // Every call of the paint is refused and says so; the framework's
     // background is still there, the shape is not, and nothing is left over.

@@ -16,17 +16,17 @@ namespace {
 
 const QList<int> kIconSizes = {256, 48, 32, 24, 16};
 
-QString iconPath(const QString &name)
+QString IconPath(const QString &name)
 {
     return QStringLiteral(OVALORA_ICONS_DIR "/") + name;
 }
 
-QImage pngImage(int size)
+QImage PngImage(int size)
 {
-    return QImage(iconPath(QStringLiteral("ovalora-%1.png").arg(size)));
+    return QImage(IconPath(QStringLiteral("ovalora-%1.png").arg(size)));
 }
 
-template <typename T> T readLE(const QByteArray &data, qsizetype offset)
+template <typename T> T ReadLE(const QByteArray &data, qsizetype offset)
 {
     return qFromLittleEndian<T>(data.constData() + offset);
 }
@@ -41,12 +41,12 @@ struct IcoEntry
     QByteArray data;
 };
 
-QList<IcoEntry> readIco(const QByteArray &file)
+QList<IcoEntry> ReadIco(const QByteArray &file)
 {
     QList<IcoEntry> entries;
-    if (file.size() < 6 || readLE<quint16>(file, 0) != 0 || readLE<quint16>(file, 2) != 1)
+    if (file.size() < 6 || ReadLE<quint16>(file, 0) != 0 || ReadLE<quint16>(file, 2) != 1)
         return entries;
-    const int count = readLE<quint16>(file, 4);
+    const int count = ReadLE<quint16>(file, 4);
     for (int i = 0; i < count; ++i) {
         const qsizetype at = 6 + 16 * i;
         if (at + 16 > file.size())
@@ -55,9 +55,9 @@ QList<IcoEntry> readIco(const QByteArray &file)
         // A size byte of 0 stands for 256.
         entry.width = quint8(file[at]) ? quint8(file[at]) : 256;
         entry.height = quint8(file[at + 1]) ? quint8(file[at + 1]) : 256;
-        entry.bitCount = readLE<quint16>(file, at + 6);
-        const quint32 length = readLE<quint32>(file, at + 8);
-        const quint32 offset = readLE<quint32>(file, at + 12);
+        entry.bitCount = ReadLE<quint16>(file, at + 6);
+        const quint32 length = ReadLE<quint32>(file, at + 8);
+        const quint32 offset = ReadLE<quint32>(file, at + 12);
         if (qsizetype(offset) + qsizetype(length) > file.size())
             return {};
         entry.data = file.mid(offset, length);
@@ -68,11 +68,11 @@ QList<IcoEntry> readIco(const QByteArray &file)
 
 // The colour image of a 32-bit icon bitmap: a header whose height counts the
 // colour rows and the mask rows, then BGRA rows from the bottom up.
-QImage bitmapImage(const QByteArray &dib, int size)
+QImage BitmapImage(const QByteArray &dib, int size)
 {
-    if (dib.size() < 40 || readLE<quint32>(dib, 0) != 40 || readLE<qint32>(dib, 4) != size ||
-        readLE<qint32>(dib, 8) != 2 * size || readLE<quint16>(dib, 14) != 32 ||
-        readLE<quint32>(dib, 16) != 0 || dib.size() < 40 + 4 * size * size)
+    if (dib.size() < 40 || ReadLE<quint32>(dib, 0) != 40 || ReadLE<qint32>(dib, 4) != size ||
+        ReadLE<qint32>(dib, 8) != 2 * size || ReadLE<quint16>(dib, 14) != 32 ||
+        ReadLE<quint32>(dib, 16) != 0 || dib.size() < 40 + 4 * size * size)
         return {};
     QImage image(size, size, QImage::Format_ARGB32);
     for (int row = 0; row < size; ++row) {
@@ -86,7 +86,7 @@ QImage bitmapImage(const QByteArray &dib, int size)
 
 // Compared premultiplied, as they are drawn: a fully transparent pixel looks
 // the same whatever colour it stores, and Qt's pixmaps keep no more than that.
-bool sameLook(const QImage &a, const QImage &b)
+bool SameLook(const QImage &a, const QImage &b)
 {
     return a.convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
            b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -119,7 +119,7 @@ void IconsTest::pngImagesAreSquareRgbaWithTransparentCorners_data()
 void IconsTest::pngImagesAreSquareRgbaWithTransparentCorners()
 {
     QFETCH(int, size);
-    const QImage image(iconPath(QStringLiteral("ovalora-%1.png").arg(size)));
+    const QImage image(IconPath(QStringLiteral("ovalora-%1.png").arg(size)));
     QVERIFY(!image.isNull());
     QCOMPARE(image.size(), QSize(size, size));
     QVERIFY(image.hasAlphaChannel());
@@ -148,9 +148,9 @@ void IconsTest::windowsIconHoldsTheSameFiveImages()
     QFETCH(int, size);
     QFETCH(bool, png);
 
-    QFile file(iconPath(QStringLiteral("ovalora.ico")));
+    QFile file(IconPath(QStringLiteral("ovalora.ico")));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QList<IcoEntry> entries = readIco(file.readAll());
+    const QList<IcoEntry> entries = ReadIco(file.readAll());
     QCOMPARE(entries.size(), kIconSizes.size());
     const IcoEntry &entry = entries.at(index);
     QCOMPARE(entry.width, size);
@@ -158,10 +158,10 @@ void IconsTest::windowsIconHoldsTheSameFiveImages()
     QCOMPARE(entry.bitCount, 32);
 
     QCOMPARE(entry.data.startsWith("\x89PNG\r\n\x1a\n"), png);
-    const QImage image = png ? QImage::fromData(entry.data, "PNG") : bitmapImage(entry.data, size);
+    const QImage image = png ? QImage::fromData(entry.data, "PNG") : BitmapImage(entry.data, size);
     QVERIFY2(!image.isNull(), "image data is not what the directory says");
     // A stale icon file shows here: regenerate it with render-icons.sh.
-    QVERIFY(sameLook(image, pngImage(size)));
+    QVERIFY(SameLook(image, PngImage(size)));
 }
 
 void IconsTest::applicationIconHasEveryEmbeddedSize()
@@ -180,7 +180,7 @@ void IconsTest::applicationIconHasEveryEmbeddedSize()
     // Each size is drawn from its own image, not scaled from another.
     for (int size : kIconSizes) {
         const QImage shown = icon.pixmap(QSize(size, size)).toImage();
-        QVERIFY2(sameLook(shown, pngImage(size)), qPrintable(QString::number(size)));
+        QVERIFY2(SameLook(shown, PngImage(size)), qPrintable(QString::number(size)));
     }
 }
 
@@ -201,16 +201,16 @@ void IconsTest::applicationIconFitsSizesItDoesNotHold()
         QCOMPARE(icon.actualSize(asked), QSize(c.shown, c.shown));
         const QImage shown = icon.pixmap(asked).toImage();
         QVERIFY2(shown.size() == QSize(c.shown, c.shown), qPrintable(row));
-        const QImage expected = pngImage(c.from).scaled(c.shown, c.shown, Qt::KeepAspectRatio,
+        const QImage expected = PngImage(c.from).scaled(c.shown, c.shown, Qt::KeepAspectRatio,
                                                         Qt::SmoothTransformation);
-        QVERIFY2(sameLook(shown, expected), qPrintable(row));
+        QVERIFY2(SameLook(shown, expected), qPrintable(row));
     }
 
     // A disabled icon looks disabled, as the style draws it.
     const QImage normal = icon.pixmap(QSize(32, 32)).toImage();
     const QImage disabled = icon.pixmap(QSize(32, 32), QIcon::Disabled).toImage();
     QCOMPARE(disabled.size(), normal.size());
-    QVERIFY(!sameLook(disabled, normal));
+    QVERIFY(!SameLook(disabled, normal));
 }
 
 void IconsTest::deferredIconComesBack_data()

@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <functional>
 
-inline CustomColorSlots unsetSlots()
+inline CustomColorSlots UnsetSlots()
 {
     CustomColorSlots colors;
     colors.fill(UnsetCustomColor);
@@ -21,7 +21,7 @@ inline CustomColorSlots unsetSlots()
 }
 
 // The child of root with this accessible name.
-template <typename T = QWidget> T *named(const QWidget *root, const QString &name)
+template <typename T = QWidget> T *Named(const QWidget *root, const QString &name)
 {
     for (T *w : root->findChildren<T *>()) {
         if (w->accessibleName() == name)
@@ -31,7 +31,7 @@ template <typename T = QWidget> T *named(const QWidget *root, const QString &nam
 }
 
 // The push button of root with this text, mnemonic left out.
-inline QPushButton *button(const QWidget *root, const QString &text)
+inline QPushButton *Button(const QWidget *root, const QString &text)
 {
     for (QPushButton *b : root->findChildren<QPushButton *>()) {
         if (b->text().remove(u'&') == text)
@@ -40,25 +40,41 @@ inline QPushButton *button(const QWidget *root, const QString &text)
     return nullptr;
 }
 
+// The colour dialog that runs modally now; nullptr if none does.
+inline ColorChoiceDialog *ModalColorDialog()
+{
+    return qobject_cast<ColorChoiceDialog *>(QApplication::activeModalWidget());
+}
+
+// What a driver does when the dialog does not open, or is left open: fail the
+// test at hand, unless the caller (a benchmark) says otherwise.
+using DriverFailure = std::function<void(const char *message)>;
+
+inline void FailTest(const char *message)
+{
+    QTest::qFail(message, __FILE__, __LINE__);
+}
+
 // Runs action on the colour dialog once it is open and active. A dialog the
 // action leaves open is cancelled, so a failing test cannot hang in exec.
-inline void whenDialogOpens(std::function<void(ColorChoiceDialog *)> action)
+inline void WhenDialogOpens(std::function<void(ColorChoiceDialog *)> action,
+                            DriverFailure fail = FailTest)
 {
     auto *timer = new QTimer;
     const QDeadlineTimer deadline(10000);
-    QObject::connect(timer, &QTimer::timeout, [timer, deadline, action] {
-        auto *dialog = qobject_cast<ColorChoiceDialog *>(QApplication::activeModalWidget());
+    QObject::connect(timer, &QTimer::timeout, [timer, deadline, action, fail] {
+        ColorChoiceDialog *dialog = ModalColorDialog();
         if (!(dialog && dialog->isActiveWindow()) && !deadline.hasExpired())
             return;
         timer->deleteLater();
         timer->stop();
         if (!dialog) {
-            QTest::qFail("the colour dialog did not open", __FILE__, __LINE__);
+            fail("the colour dialog did not open");
             return;
         }
         action(dialog);
         if (dialog->isVisible()) {
-            QTest::qFail("the test left the colour dialog open", __FILE__, __LINE__);
+            fail("the test left the colour dialog open");
             dialog->reject();
         }
     });
@@ -75,7 +91,7 @@ enum class Dismissal
 Q_DECLARE_METATYPE(Dismissal)
 
 // One row for each way, in a column "dismissal".
-inline void addDismissalRows()
+inline void AddDismissalRows()
 {
     QTest::addColumn<Dismissal>("dismissal");
     QTest::newRow("Cancel") << Dismissal::CancelButton;
@@ -83,11 +99,11 @@ inline void addDismissalRows()
     QTest::newRow("window closed") << Dismissal::WindowClosed;
 }
 
-inline void dismiss(ColorChoiceDialog *dialog, Dismissal how)
+inline void Dismiss(ColorChoiceDialog *dialog, Dismissal how)
 {
     switch (how) {
     case Dismissal::CancelButton:
-        QTest::mouseClick(button(dialog, "Cancel"), Qt::LeftButton);
+        QTest::mouseClick(Button(dialog, "Cancel"), Qt::LeftButton);
         break;
     case Dismissal::Escape:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);

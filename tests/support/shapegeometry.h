@@ -23,8 +23,8 @@ enum class Region
     BevelDark
 };
 
-inline constexpr double CentreX = 135.0;
-inline constexpr double CentreY = 85.0;
+inline constexpr double CenterX = 135.0;
+inline constexpr double CenterY = 85.0;
 inline constexpr double SemiAxisX = 115.0;
 inline constexpr double SemiAxisY = 65.0;
 inline constexpr double HalfBand = 6.5;
@@ -105,14 +105,14 @@ struct Expected
     Region region;
     Region alternative;
 
-    bool accepts(Region r) const { return r == region || r == alternative; }
+    bool Accepts(Region r) const { return r == region || r == alternative; }
 };
 
 inline Expected PanelPixel(int width, int height, int x, int y)
 {
     if (OnFrame(x, y))
         return {Region::Frame, Region::Frame};
-    const double d = SignedDistanceToCurve(x + 0.5 - CentreX, y + 0.5 - CentreY);
+    const double d = SignedDistanceToCurve(x + 0.5 - CenterX, y + 0.5 - CenterY);
     const Region beneath = d < 0.0 ? Region::Fill : Background(width, height, x, y);
     const double fromEdge = std::abs(d) - HalfBand;
     if (std::abs(fromEdge) < Tolerance)

@@ -22,5 +22,5 @@ public:
 
 private:
     struct Native;
-    std::unique_ptr<Native> native;
+    std::unique_ptr<Native> FNative;
 };

@@ -38,7 +38,7 @@ struct Opened
     ColorChoiceDialog *operator->() const { return dialog.get(); }
 };
 
-Opened open(QColor initial, const CustomColorSlots &custom = unsetSlots(), bool fullOpen = false,
+Opened open(QColor initial, const CustomColorSlots &custom = UnsetSlots(), bool fullOpen = false,
             bool preventFullOpen = false)
 {
     Opened o{
@@ -67,7 +67,7 @@ QColor rgb8(const QColor &c)
 
 QSpinBox *number(const QWidget *root, const char *name)
 {
-    return named<QSpinBox>(root, QString::fromLatin1(name));
+    return Named<QSpinBox>(root, QString::fromLatin1(name));
 }
 
 QAbstractButton *customSwatch(const QWidget *root, int slot)
@@ -125,8 +125,8 @@ class tst_ColorChoiceDialog : public QObject
     Q_OBJECT
 
 private slots:
-    void basicPaletteHoldsPrimariesSecondariesAndGreys_data();
-    void basicPaletteHoldsPrimariesSecondariesAndGreys();
+    void basicPaletteHoldsPrimariesSecondariesAndGrays_data();
+    void basicPaletteHoldsPrimariesSecondariesAndGrays();
     void presetIsChosenWhereItAppears_data();
     void presetIsChosenWhereItAppears();
     void presetAlphaIsDropped();
@@ -137,10 +137,10 @@ private slots:
     void typedOrPastedHex();
     void addNeverOverwritesAnUnchosenSlot_data();
     void addNeverOverwritesAnUnchosenSlot();
-    void whereAddGoesIsNotTheChosenColour();
-    void addByMnemonicTakesTheColourShown_data();
-    void addByMnemonicTakesTheColourShown();
-    void shortFormShowsTheColourAndGoesBackToInitial();
+    void whereAddGoesIsNotTheChosenColor();
+    void addByMnemonicTakesTheColorShown_data();
+    void addByMnemonicTakesTheColorShown();
+    void shortFormShowsTheColorAndGoesBackToInitial();
     void accessibleActionChoosesLikeAClick_data();
     void accessibleActionChoosesLikeAClick();
     void arrowKeysChooseBeforeTheFocusMoves();
@@ -163,7 +163,7 @@ private slots:
     void titleAndNoHelpButton();
 };
 
-void tst_ColorChoiceDialog::basicPaletteHoldsPrimariesSecondariesAndGreys_data()
+void tst_ColorChoiceDialog::basicPaletteHoldsPrimariesSecondariesAndGrays_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QColor>("expected");
@@ -178,15 +178,15 @@ void tst_ColorChoiceDialog::basicPaletteHoldsPrimariesSecondariesAndGreys_data()
     QTest::newRow("middle grey") << "Gray 50%" << QColor(128, 128, 128);
 }
 
-void tst_ColorChoiceDialog::basicPaletteHoldsPrimariesSecondariesAndGreys()
+void tst_ColorChoiceDialog::basicPaletteHoldsPrimariesSecondariesAndGrays()
 {
     QFETCH(QString, name);
     QFETCH(QColor, expected);
     const Opened d = open(QColor(1, 2, 3));
-    auto *swatch = named<QAbstractButton>(d.dialog.get(), name);
+    auto *swatch = Named<QAbstractButton>(d.dialog.get(), name);
     QVERIFY(swatch);
     QTest::mouseClick(swatch, Qt::LeftButton);
-    QCOMPARE(d->color(), expected);
+    QCOMPARE(d->Color(), expected);
 
     // 48 basic colours and 16 slots, each with a name of its own.
     QStringList names;
@@ -219,36 +219,36 @@ void tst_ColorChoiceDialog::presetIsChosenWhereItAppears()
     QFETCH(int, slot);
     QFETCH(std::uint32_t, slotValue);
     QFETCH(QStringList, checked);
-    CustomColorSlots custom = unsetSlots();
+    CustomColorSlots custom = UnsetSlots();
     if (slot >= 0)
         custom[std::size_t(slot)] = slotValue;
     const Opened d = open(initial, custom, true);
     QCOMPARE(checkedSwatches(d.dialog.get()), checked);
-    QCOMPARE(d->color(), initial);
-    QCOMPARE(named<QLineEdit>(d.dialog.get(), "Hex color")->text(), initial.name().toUpper());
-    QCOMPARE(named(d.dialog.get(), "New")->accessibleDescription(), initial.name().toUpper());
-    QCOMPARE(named(d.dialog.get(), "Initial")->accessibleDescription(), initial.name().toUpper());
+    QCOMPARE(d->Color(), initial);
+    QCOMPARE(Named<QLineEdit>(d.dialog.get(), "Hex color")->text(), initial.name().toUpper());
+    QCOMPARE(Named(d.dialog.get(), "New")->accessibleDescription(), initial.name().toUpper());
+    QCOMPARE(Named(d.dialog.get(), "Initial")->accessibleDescription(), initial.name().toUpper());
 }
 
 void tst_ColorChoiceDialog::presetAlphaIsDropped()
 {
     const Opened d = open(QColor(10, 20, 30, 40));
-    QCOMPARE(d->color(), QColor(10, 20, 30));
-    QCOMPARE(d->color().alpha(), 255);
+    QCOMPARE(d->Color(), QColor(10, 20, 30));
+    QCOMPARE(d->Color().alpha(), 255);
 }
 
 void tst_ColorChoiceDialog::clickOnBasicSwatchChoosesIt()
 {
-    const Opened d = open(QColor(0, 255, 0), unsetSlots(), true);
-    QTest::mouseClick(named<QAbstractButton>(d.dialog.get(), "Blue"), Qt::LeftButton);
-    QCOMPARE(d->color(), QColor(0, 0, 255));
+    const Opened d = open(QColor(0, 255, 0), UnsetSlots(), true);
+    QTest::mouseClick(Named<QAbstractButton>(d.dialog.get(), "Blue"), Qt::LeftButton);
+    QCOMPARE(d->Color(), QColor(0, 0, 255));
     QCOMPARE(checkedSwatches(d.dialog.get()), QStringList{"Blue"});
     QCOMPARE(number(d.dialog.get(), "Hue")->value(), 240);
     QCOMPARE(number(d.dialog.get(), "Saturation")->value(), 100);
     QCOMPARE(number(d.dialog.get(), "Luminosity")->value(), 50);
     QCOMPARE(number(d.dialog.get(), "Red")->value(), 0);
     QCOMPARE(number(d.dialog.get(), "Blue")->value(), 255);
-    QCOMPARE(named<QLineEdit>(d.dialog.get(), "Hex color")->text(), QString("#0000FF"));
+    QCOMPARE(Named<QLineEdit>(d.dialog.get(), "Hex color")->text(), QString("#0000FF"));
 }
 
 void tst_ColorChoiceDialog::typedValuesStayInStepAndClamp_data()
@@ -307,23 +307,23 @@ void tst_ColorChoiceDialog::typedValuesStayInStepAndClamp()
     QFETCH(QString, typed);
     QFETCH(QColor, expected);
     QFETCH(QList<int>, hsl);
-    const Opened d = open(initial, unsetSlots(), true);
+    const Opened d = open(initial, UnsetSlots(), true);
     // A swatch may have the same name as a box: the boxes are wanted here.
-    QWidget *target = named<QSpinBox>(d.dialog.get(), field);
+    QWidget *target = Named<QSpinBox>(d.dialog.get(), field);
     if (!target)
-        target = named<QLineEdit>(d.dialog.get(), field);
+        target = Named<QLineEdit>(d.dialog.get(), field);
     QVERIFY(target);
     typeInto(target, typed);
     // Leaving the field shows what was typed in the dialog's own form.
     number(d.dialog.get(), "Hue")->setFocus();
-    QCOMPARE(d->color(), expected);
+    QCOMPARE(d->Color(), expected);
     QCOMPARE(number(d.dialog.get(), "Red")->value(), expected.red());
     QCOMPARE(number(d.dialog.get(), "Green")->value(), expected.green());
     QCOMPARE(number(d.dialog.get(), "Blue")->value(), expected.blue());
     QCOMPARE(number(d.dialog.get(), "Hue")->value(), hsl[0]);
     QCOMPARE(number(d.dialog.get(), "Saturation")->value(), hsl[1]);
     QCOMPARE(number(d.dialog.get(), "Luminosity")->value(), hsl[2]);
-    QCOMPARE(named<QLineEdit>(d.dialog.get(), "Hex color")->text().toUpper(),
+    QCOMPARE(Named<QLineEdit>(d.dialog.get(), "Hex color")->text().toUpper(),
              expected.name().toUpper());
 }
 
@@ -354,7 +354,7 @@ void tst_ColorChoiceDialog::typedOrPastedHex()
     QFETCH(QColor, expected);
     const QColor initial(0x12, 0x34, 0x56);
     const Opened d = open(initial);
-    auto *hex = named<QLineEdit>(d.dialog.get(), "Hex color");
+    auto *hex = Named<QLineEdit>(d.dialog.get(), "Hex color");
     QVERIFY(hex->isVisible());
     QApplication::clipboard()->setText(text);
     hex->setFocus();
@@ -363,7 +363,7 @@ void tst_ColorChoiceDialog::typedOrPastedHex()
         QTest::keyClick(hex, Qt::Key_Delete);
     else
         QTest::keyClick(hex, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(d->color(), expected.isValid() ? expected : initial);
+    QCOMPARE(d->Color(), expected.isValid() ? expected : initial);
     QTest::keyClick(hex, Qt::Key_Return);
     if (expected.isValid()) {
         QVERIFY(!d->isVisible());
@@ -375,14 +375,14 @@ void tst_ColorChoiceDialog::typedOrPastedHex()
     QVERIFY(d->isVisible());
     QCOMPARE(QApplication::focusWidget(), hex);
     QCOMPARE(hex->accessibleDescription(), QString("Not a color"));
-    QTest::mouseClick(button(d.dialog.get(), "OK"), Qt::LeftButton);
+    QTest::mouseClick(Button(d.dialog.get(), "OK"), Qt::LeftButton);
     QVERIFY(d->isVisible());
     QCOMPARE(hex->text(), text);
     // A colour chosen after all makes the field valid again.
-    QTest::mouseClick(named<QAbstractButton>(d.dialog.get(), "Blue"), Qt::LeftButton);
+    QTest::mouseClick(Named<QAbstractButton>(d.dialog.get(), "Blue"), Qt::LeftButton);
     QCOMPARE(hex->text(), QString("#0000FF"));
     QCOMPARE(hex->accessibleDescription(), QString());
-    QTest::mouseClick(button(d.dialog.get(), "OK"), Qt::LeftButton);
+    QTest::mouseClick(Button(d.dialog.get(), "OK"), Qt::LeftButton);
     QCOMPARE(d->result(), int(QDialog::Accepted));
 }
 
@@ -405,33 +405,33 @@ void tst_ColorChoiceDialog::addNeverOverwritesAnUnchosenSlot()
     QFETCH(int, setBefore);
     QFETCH(int, chosenSlot);
     QFETCH(QList<int>, filled);
-    CustomColorSlots custom = unsetSlots();
+    CustomColorSlots custom = UnsetSlots();
     for (int i = 0; i < setBefore; ++i)
         custom[std::size_t(i)] = 0x010101u * std::uint32_t(i + 1);
     const Opened d = open(QColor(0x12, 0x34, 0x56), custom, true);
     if (chosenSlot >= 0)
         QTest::mouseClick(customSwatch(d.dialog.get(), chosenSlot), Qt::LeftButton);
-    QPushButton *add = button(d.dialog.get(), "Add to Custom Colors");
+    QPushButton *add = Button(d.dialog.get(), "Add to Custom Colors");
     CustomColorSlots expected = custom;
     const QColor colours[] = {QColor(0xAB, 0xCD, 0xEF), QColor(0x65, 0x43, 0x21)};
     for (int i = 0; i < 2; ++i) {
-        typeInto(named(d.dialog.get(), "Hex color"), colours[i].name());
+        typeInto(Named(d.dialog.get(), "Hex color"), colours[i].name());
         QCOMPARE(add->isEnabled(), filled[i] >= 0);
         QTest::mouseClick(add, Qt::LeftButton);
         if (filled[i] >= 0)
             expected[std::size_t(filled[i])] = toColorRef(colours[i]);
-        QCOMPARE(d->customColors(), expected);
+        QCOMPARE(d->CustomColors(), expected);
     }
     if (filled[1] >= 0)
         QVERIFY(
-            named(d.dialog.get(), QStringLiteral("Custom color %1, #654321").arg(filled[1] + 1)));
+            Named(d.dialog.get(), QStringLiteral("Custom color %1, #654321").arg(filled[1] + 1)));
 }
 
 // Reopened on a colour that a slot holds: that slot shows as the colour
 // chosen, yet Add goes to the next unset one, with a mark of its own.
-void tst_ColorChoiceDialog::whereAddGoesIsNotTheChosenColour()
+void tst_ColorChoiceDialog::whereAddGoesIsNotTheChosenColor()
 {
-    CustomColorSlots custom = unsetSlots();
+    CustomColorSlots custom = UnsetSlots();
     custom[0] = 0x563412u;
     custom[1] = 0x0000FFu;
     const Opened d = open(QColor(0x12, 0x34, 0x56), custom, true);
@@ -445,14 +445,14 @@ void tst_ColorChoiceDialog::whereAddGoesIsNotTheChosenColour()
     // Two unset slots look alike unless one is where Add goes.
     QVERIFY(grabbed(next) != grabbed(customSwatch(d.dialog.get(), 3)));
 
-    QTest::mouseClick(button(d.dialog.get(), "Add to Custom Colors"), Qt::LeftButton);
-    QCOMPARE(d->customColors()[0], 0x563412u);
-    QCOMPARE(d->customColors()[2], 0x563412u);
+    QTest::mouseClick(Button(d.dialog.get(), "Add to Custom Colors"), Qt::LeftButton);
+    QCOMPARE(d->CustomColors()[0], 0x563412u);
+    QCOMPARE(d->CustomColors()[2], 0x563412u);
     QVERIFY(!next->accessibleDescription().contains(here));
     QCOMPARE(customSwatch(d.dialog.get(), 3)->accessibleDescription(), here);
 }
 
-void tst_ColorChoiceDialog::addByMnemonicTakesTheColourShown_data()
+void tst_ColorChoiceDialog::addByMnemonicTakesTheColorShown_data()
 {
     QTest::addColumn<QList<int>>("after"); // keys typed straight after Alt+A
     QTest::addColumn<bool>("accepted");
@@ -461,11 +461,11 @@ void tst_ColorChoiceDialog::addByMnemonicTakesTheColourShown_data()
         << QList<int>{int(Qt::AltModifier) | Qt::Key_R, Qt::Key_7, Qt::Key_Escape} << false;
 }
 
-void tst_ColorChoiceDialog::addByMnemonicTakesTheColourShown()
+void tst_ColorChoiceDialog::addByMnemonicTakesTheColorShown()
 {
     QFETCH(QList<int>, after);
     QFETCH(bool, accepted);
-    const Opened d = open(QColor(0x12, 0x34, 0x56), unsetSlots(), true);
+    const Opened d = open(QColor(0x12, 0x34, 0x56), UnsetSlots(), true);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
     // No wait: the keys come as fast as a user or a script may type them.
     for (int key : after) {
@@ -475,33 +475,33 @@ void tst_ColorChoiceDialog::addByMnemonicTakesTheColourShown()
     }
     QVERIFY(!d->isVisible());
     QCOMPARE(d->result(), accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
-    QCOMPARE(d->customColors()[0], 0x563412u);
-    QCOMPARE(d->customColors()[1], UnsetCustomColor);
+    QCOMPARE(d->CustomColors()[0], 0x563412u);
+    QCOMPARE(d->CustomColors()[1], UnsetCustomColor);
     QTest::qWait(150); // a late click would land here
-    QCOMPARE(d->customColors()[1], UnsetCustomColor);
+    QCOMPARE(d->CustomColors()[1], UnsetCustomColor);
 }
 
-void tst_ColorChoiceDialog::shortFormShowsTheColourAndGoesBackToInitial()
+void tst_ColorChoiceDialog::shortFormShowsTheColorAndGoesBackToInitial()
 {
     const QColor initial(0x1A, 0xA2, 0xE6);
     const Opened d = open(initial);
-    QVERIFY(!named(d.dialog.get(), "Hue and saturation")->isVisible());
+    QVERIFY(!Named(d.dialog.get(), "Hue and saturation")->isVisible());
     QCOMPARE(checkedSwatches(d.dialog.get()), QStringList{});
-    QWidget *shown = named(d.dialog.get(), "New");
-    auto *back = named<QAbstractButton>(d.dialog.get(), "Initial");
-    auto *hex = named<QLineEdit>(d.dialog.get(), "Hex color");
+    QWidget *shown = Named(d.dialog.get(), "New");
+    auto *back = Named<QAbstractButton>(d.dialog.get(), "Initial");
+    auto *hex = Named<QLineEdit>(d.dialog.get(), "Hex color");
     for (QWidget *w : {shown, static_cast<QWidget *>(back), static_cast<QWidget *>(hex)})
         QVERIFY2(w->isVisible(), qPrintable(w->accessibleName()));
     QCOMPARE(shown->accessibleDescription(), QString("#1AA2E6"));
     const QPoint middle = shown->rect().center();
     QCOMPARE(shown->grab().toImage().pixelColor(middle * shown->devicePixelRatioF()), initial);
 
-    QTest::mouseClick(named<QAbstractButton>(d.dialog.get(), "Blue"), Qt::LeftButton);
+    QTest::mouseClick(Named<QAbstractButton>(d.dialog.get(), "Blue"), Qt::LeftButton);
     QCOMPARE(shown->accessibleDescription(), QString("#0000FF"));
     QCOMPARE(hex->text(), QString("#0000FF"));
     QCOMPARE(back->accessibleDescription(), QString("#1AA2E6"));
     QTest::mouseClick(back, Qt::LeftButton);
-    QCOMPARE(d->color(), initial);
+    QCOMPARE(d->Color(), initial);
     QCOMPARE(hex->text(), QString("#1AA2E6"));
     QCOMPARE(checkedSwatches(d.dialog.get()), QStringList{});
 }
@@ -525,10 +525,10 @@ void tst_ColorChoiceDialog::accessibleActionChoosesLikeAClick()
     QFETCH(QString, swatch);
     QFETCH(QString, action);
     QFETCH(QColor, expected);
-    CustomColorSlots custom = unsetSlots();
+    CustomColorSlots custom = UnsetSlots();
     custom[1] = 0x563412u;
     const Opened d = open(QColor(255, 0, 0), custom);
-    auto *target = named<QAbstractButton>(d.dialog.get(), swatch);
+    auto *target = Named<QAbstractButton>(d.dialog.get(), swatch);
     QVERIFY(target);
     FocusWatch watch(target);
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(target);
@@ -536,7 +536,7 @@ void tst_ColorChoiceDialog::accessibleActionChoosesLikeAClick()
     QCOMPARE(face->role(), QAccessible::RadioButton);
     QVERIFY(face->actionInterface()->actionNames().contains(action));
     face->actionInterface()->doAction(action);
-    QCOMPARE(d->color(), expected);
+    QCOMPARE(d->Color(), expected);
     QCOMPARE(checkedSwatches(d.dialog.get()), QStringList{swatch});
     QVERIFY(face->state().checked);
     QCOMPARE(QApplication::focusWidget(), target);
@@ -546,13 +546,13 @@ void tst_ColorChoiceDialog::accessibleActionChoosesLikeAClick()
     QVERIFY(face->state().checked);
     QTest::keyClick(target, Qt::Key_Return);
     QCOMPARE(d->result(), int(QDialog::Accepted));
-    QCOMPARE(d->color(), expected);
+    QCOMPARE(d->Color(), expected);
 }
 
 void tst_ColorChoiceDialog::arrowKeysChooseBeforeTheFocusMoves()
 {
     const Opened d = open(QColor(255, 0, 0));
-    auto *next = named<QAbstractButton>(d.dialog.get(), "Orange");
+    auto *next = Named<QAbstractButton>(d.dialog.get(), "Orange");
     FocusWatch watch(next);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QCOMPARE(QApplication::focusWidget(), next);
@@ -561,7 +561,7 @@ void tst_ColorChoiceDialog::arrowKeysChooseBeforeTheFocusMoves()
 
 void tst_ColorChoiceDialog::screenReadersSeeEveryControl()
 {
-    CustomColorSlots custom = unsetSlots();
+    CustomColorSlots custom = UnsetSlots();
     custom[0] = 0x563412u;
     const Opened d = open(QColor(255, 0, 0), custom, true);
     // Every control that takes the focus or shows a colour has a role and
@@ -596,7 +596,7 @@ void tst_ColorChoiceDialog::screenReadersSeeEveryControl()
         QCOMPARE(uses, 1);
     }
     QAccessibleInterface *red =
-        QAccessible::queryAccessibleInterface(named<QAbstractButton>(d.dialog.get(), "Red"));
+        QAccessible::queryAccessibleInterface(Named<QAbstractButton>(d.dialog.get(), "Red"));
     QCOMPARE(red->text(QAccessible::Description), QString("#FF0000"));
     QVERIFY(red->state().checkable);
     QVERIFY(red->state().checked);
@@ -621,8 +621,8 @@ void tst_ColorChoiceDialog::fieldAndStripAreSliders()
     QFETCH(int, current);
     QFETCH(int, set);
     QFETCH(QColor, expected);
-    const Opened d = open(QColor(0, 0, 255), unsetSlots(), true);
-    QWidget *slider = named(d.dialog.get(), name);
+    const Opened d = open(QColor(0, 0, 255), UnsetSlots(), true);
+    QWidget *slider = Named(d.dialog.get(), name);
     QVERIFY(slider);
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(slider);
     QCOMPARE(face->role(), QAccessible::Slider);
@@ -636,7 +636,7 @@ void tst_ColorChoiceDialog::fieldAndStripAreSliders()
     // Qt hands value-change events on only to a platform's assistive
     // tools: the end-to-end test listens for them over AT-SPI.
     value->setCurrentValue(set);
-    QCOMPARE(d->color(), expected);
+    QCOMPARE(d->Color(), expected);
     QCOMPARE(value->currentValue().toInt(), set);
     QCOMPARE(face->text(QAccessible::Value), QString::number(set));
 }
@@ -684,8 +684,8 @@ void tst_ColorChoiceDialog::numberFieldsReadTheLocalesDigits()
     const QLocale previous;
     QLocale::setDefault(QLocale(locale));
     const auto restore = qScopeGuard([&] { QLocale::setDefault(previous); });
-    const Opened d = open(QColor(0, 0, 0), unsetSlots(), true);
-    QSpinBox *box = named<QSpinBox>(d.dialog.get(), field);
+    const Opened d = open(QColor(0, 0, 0), UnsetSlots(), true);
+    QSpinBox *box = Named<QSpinBox>(d.dialog.get(), field);
     box->setFocus();
     box->selectAll();
     QWidget *edit = QApplication::focusWidget();
@@ -716,7 +716,7 @@ void tst_ColorChoiceDialog::swatchFramesAreWholeAtAnyScale()
 {
     QFETCH(qreal, scale);
     const Opened d = open(QColor(1, 2, 3));
-    QWidget *swatch = named(d.dialog.get(), "Red");
+    QWidget *swatch = Named(d.dialog.get(), "Red");
     // The whole dialog, so that the swatch lies where it does on screen:
     // at 1.5x its place falls between device pixels.
     const QImage image = rendered(d.dialog.get(), scale);
@@ -769,8 +769,8 @@ void tst_ColorChoiceDialog::markersShowWholeAtTheEdges()
     QFETCH(QColor, initial);
     QFETCH(QString, widget);
     QFETCH(QPointF, past);
-    const Opened d = open(initial, unsetSlots(), true);
-    QWidget *w = named(d.dialog.get(), widget);
+    const Opened d = open(initial, UnsetSlots(), true);
+    QWidget *w = Named(d.dialog.get(), widget);
     for (qreal scale : {1.0, 1.5, 2.0}) {
         const QImage image = rendered(w, scale);
         const QColor got = image.pixelColor(int(past.x() * scale), int(past.y() * scale));
@@ -797,9 +797,9 @@ void tst_ColorChoiceDialog::forms()
     QFETCH(bool, preventFullOpen);
     QFETCH(bool, fullAtOnce);
     QFETCH(bool, canExpand);
-    const Opened d = open(QColor(255, 0, 0), unsetSlots(), fullOpen, preventFullOpen);
-    QWidget *field = named(d.dialog.get(), "Hue and saturation");
-    QPushButton *define = button(d.dialog.get(), "Define Custom Colors >>");
+    const Opened d = open(QColor(255, 0, 0), UnsetSlots(), fullOpen, preventFullOpen);
+    QWidget *field = Named(d.dialog.get(), "Hue and saturation");
+    QPushButton *define = Button(d.dialog.get(), "Define Custom Colors >>");
     QCOMPARE(field->isVisible(), fullAtOnce);
     QCOMPARE(define->isEnabled(), canExpand);
     if (!canExpand)
@@ -870,12 +870,12 @@ void tst_ColorChoiceDialog::keyboardOnly()
     }
     QVERIFY(!d->isVisible());
     QCOMPARE(d->result(), accepted ? QDialog::Accepted : QDialog::Rejected);
-    QCOMPARE(d->color(), expected);
+    QCOMPARE(d->Color(), expected);
 }
 
 void tst_ColorChoiceDialog::tabVisitsEachGroupOnce()
 {
-    const Opened d = open(QColor(255, 0, 0), unsetSlots(), true);
+    const Opened d = open(QColor(255, 0, 0), UnsetSlots(), true);
     QStringList visited;
     for (int i = 0; i < 16; ++i) {
         QWidget *w = QApplication::focusWidget();
@@ -905,14 +905,14 @@ void tst_ColorChoiceDialog::okAndCancel()
 {
     QFETCH(QString, button);
     QFETCH(int, result);
-    const Opened d = open(QColor(255, 0, 0), unsetSlots(), true);
-    QTest::mouseClick(named<QAbstractButton>(d.dialog.get(), "Cyan"), Qt::LeftButton);
-    QTest::mouseClick(::button(d.dialog.get(), "Add to Custom Colors"), Qt::LeftButton);
-    QTest::mouseClick(::button(d.dialog.get(), button), Qt::LeftButton);
+    const Opened d = open(QColor(255, 0, 0), UnsetSlots(), true);
+    QTest::mouseClick(Named<QAbstractButton>(d.dialog.get(), "Cyan"), Qt::LeftButton);
+    QTest::mouseClick(Button(d.dialog.get(), "Add to Custom Colors"), Qt::LeftButton);
+    QTest::mouseClick(Button(d.dialog.get(), button), Qt::LeftButton);
     QCOMPARE(d->result(), result);
     // The dialog reports what it shows; whether it counts is its user's affair.
-    QCOMPARE(d->color(), QColor(0, 255, 255));
-    QCOMPARE(d->customColors()[0], 0xFFFF00u);
+    QCOMPARE(d->Color(), QColor(0, 255, 255));
+    QCOMPARE(d->CustomColors()[0], 0xFFFF00u);
 }
 
 void tst_ColorChoiceDialog::titleAndNoHelpButton()
@@ -920,7 +920,7 @@ void tst_ColorChoiceDialog::titleAndNoHelpButton()
     const Opened d = open(QColor(255, 0, 0));
     QCOMPARE(d->windowTitle(), QString("Color"));
     QVERIFY(!d->windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
-    QVERIFY(!button(d.dialog.get(), "Help"));
+    QVERIFY(!Button(d.dialog.get(), "Help"));
     QCOMPARE(d->findChildren<QPushButton *>().size(), 4); // define, add, OK, Cancel
 }
 

@@ -26,16 +26,16 @@ class tst_ColorDialog : public QObject
     Q_OBJECT
 
 private slots:
-    void executeHandsTheDialogColourAndSlots();
-    void okWritesColourAndCustomColors();
+    void executeHandsTheDialogColorAndSlots();
+    void okWritesColorAndCustomColors();
     void notOkWritesNothing_data();
     void notOkWritesNothing();
-    void systemColourIsResolved();
+    void systemColorIsResolved();
     void options_data();
     void options();
 };
 
-void tst_ColorDialog::executeHandsTheDialogColourAndSlots()
+void tst_ColorDialog::executeHandsTheDialogColorAndSlots()
 {
     TColorDialog component(nullptr);
     component.SetColor(0x00563412);
@@ -43,9 +43,9 @@ void tst_ColorDialog::executeHandsTheDialogColourAndSlots()
     QColor shown;
     CustomColorSlots slotsShown{};
     bool modal = false;
-    whenDialogOpens([&](ColorChoiceDialog *dialog) {
-        shown = dialog->color();
-        slotsShown = dialog->customColors();
+    WhenDialogOpens([&](ColorChoiceDialog *dialog) {
+        shown = dialog->Color();
+        slotsShown = dialog->CustomColors();
         modal = dialog->isModal();
         dialog->reject();
     });
@@ -55,16 +55,16 @@ void tst_ColorDialog::executeHandsTheDialogColourAndSlots()
     QVERIFY(modal);
 }
 
-void tst_ColorDialog::okWritesColourAndCustomColors()
+void tst_ColorDialog::okWritesColorAndCustomColors()
 {
     TColorDialog component(nullptr);
     component.SetColor(0x00563412);
     component.SetCustomColors(SomeCustomColors);
-    whenDialogOpens([](ColorChoiceDialog *dialog) {
-        QTest::mouseClick(button(dialog, "Define Custom Colors >>"), Qt::LeftButton);
-        QTest::mouseClick(named<QAbstractButton>(dialog, "Magenta"), Qt::LeftButton);
-        QTest::mouseClick(button(dialog, "Add to Custom Colors"), Qt::LeftButton);
-        QTest::mouseClick(button(dialog, "OK"), Qt::LeftButton);
+    WhenDialogOpens([](ColorChoiceDialog *dialog) {
+        QTest::mouseClick(Button(dialog, "Define Custom Colors >>"), Qt::LeftButton);
+        QTest::mouseClick(Named<QAbstractButton>(dialog, "Magenta"), Qt::LeftButton);
+        QTest::mouseClick(Button(dialog, "Add to Custom Colors"), Qt::LeftButton);
+        QTest::mouseClick(Button(dialog, "OK"), Qt::LeftButton);
     });
     QVERIFY(component.Execute());
     QCOMPARE(component.Color(), TColor(0x00FF00FF));
@@ -75,7 +75,7 @@ void tst_ColorDialog::okWritesColourAndCustomColors()
 
 void tst_ColorDialog::notOkWritesNothing_data()
 {
-    addDismissalRows();
+    AddDismissalRows();
 }
 
 void tst_ColorDialog::notOkWritesNothing()
@@ -84,25 +84,25 @@ void tst_ColorDialog::notOkWritesNothing()
     TColorDialog component(nullptr);
     component.SetColor(0x00563412);
     component.SetCustomColors(SomeCustomColors);
-    whenDialogOpens([dismissal](ColorChoiceDialog *dialog) {
-        QTest::mouseClick(button(dialog, "Define Custom Colors >>"), Qt::LeftButton);
-        QTest::mouseClick(named<QAbstractButton>(dialog, "Magenta"), Qt::LeftButton);
-        QTest::mouseClick(button(dialog, "Add to Custom Colors"), Qt::LeftButton);
-        dismiss(dialog, dismissal);
+    WhenDialogOpens([dismissal](ColorChoiceDialog *dialog) {
+        QTest::mouseClick(Button(dialog, "Define Custom Colors >>"), Qt::LeftButton);
+        QTest::mouseClick(Named<QAbstractButton>(dialog, "Magenta"), Qt::LeftButton);
+        QTest::mouseClick(Button(dialog, "Add to Custom Colors"), Qt::LeftButton);
+        Dismiss(dialog, dismissal);
     });
     QVERIFY(!component.Execute());
     QCOMPARE(component.Color(), TColor(0x00563412));
     QCOMPARE(component.CustomColors(), SomeCustomColors);
 }
 
-void tst_ColorDialog::systemColourIsResolved()
+void tst_ColorDialog::systemColorIsResolved()
 {
     TColorDialog component(nullptr);
     component.SetColor(clBtnFace);
     QColor shown;
-    whenDialogOpens([&](ColorChoiceDialog *dialog) {
-        shown = dialog->color();
-        QTest::mouseClick(button(dialog, "OK"), Qt::LeftButton);
+    WhenDialogOpens([&](ColorChoiceDialog *dialog) {
+        shown = dialog->Color();
+        QTest::mouseClick(Button(dialog, "OK"), Qt::LeftButton);
     });
     QVERIFY(component.Execute());
     const QColor face = QGuiApplication::palette().color(QPalette::Button);
@@ -131,10 +131,10 @@ void tst_ColorDialog::options()
     QFETCH(bool, canExpand);
     TColorDialog component(nullptr);
     component.SetOptions(options);
-    whenDialogOpens([&](ColorChoiceDialog *dialog) {
-        QCOMPARE(named(dialog, "Hue and saturation")->isVisible(), fullForm);
-        QCOMPARE(button(dialog, "Define Custom Colors >>")->isEnabled(), canExpand);
-        QVERIFY(!button(dialog, "Help"));
+    WhenDialogOpens([&](ColorChoiceDialog *dialog) {
+        QCOMPARE(Named(dialog, "Hue and saturation")->isVisible(), fullForm);
+        QCOMPARE(Button(dialog, "Define Custom Colors >>")->isEnabled(), canExpand);
+        QVERIFY(!Button(dialog, "Help"));
         QVERIFY(!dialog->windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
         dialog->reject();
     });

@@ -76,7 +76,7 @@ QString captionText(const QWidget *w)
 
 std::unique_ptr<ColorChoiceDialog> openDialog(bool fullOpen, const QColor &initial = Qt::green)
 {
-    CustomColorSlots custom = unsetSlots();
+    CustomColorSlots custom = UnsetSlots();
     custom[0] = 0x563412; // one set slot, so its name with the colour shows too
     auto dialog = std::make_unique<ColorChoiceDialog>(nullptr, initial, custom, fullOpen, false);
     // OK and Cancel with the icons a Linux desktop's theme gives them, which
@@ -344,9 +344,9 @@ void tst_ColorTranslations::rightToLeftIsMirrored()
     }
     QCOMPARE(swatches.size(), 64);
     QVERIFY(before(swatches[0], swatches[1]));
-    auto *field = named(dialog.get(), translated("Hue and saturation"));
-    auto *newSample = named(dialog.get(), translated("New"));
-    auto *initialSample = named(dialog.get(), translated("Initial"));
+    auto *field = Named(dialog.get(), translated("Hue and saturation"));
+    auto *newSample = Named(dialog.get(), translated("New"));
+    auto *initialSample = Named(dialog.get(), translated("Initial"));
     QVERIFY(field && newSample && initialSample);
     QVERIFY(before(swatches[7], field));
 
@@ -374,7 +374,7 @@ void tst_ColorTranslations::rightToLeftIsMirrored()
     // A click a quarter in picks a hue below cyan's; the right arrow key
     // moves the point to the right, which is back towards red in right to
     // left.
-    auto *hue = named<QSpinBox>(dialog.get(), translated("Hue"));
+    auto *hue = Named<QSpinBox>(dialog.get(), translated("Hue"));
     QVERIFY(hue);
     const int quarter = rightToLeft ? field->width() * 3 / 4 : field->width() / 4;
     QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(quarter, field->height() / 2));
@@ -397,7 +397,7 @@ void tst_ColorTranslations::rightToLeftIsMirrored()
     QCOMPARE(hue->value(), rightToLeft ? clicked - 1 : clicked + 1);
 
     // The luminosity pointer beside the strip, on the side away from the field.
-    auto *lum = named(dialog.get(), translated("Luminosity scale"));
+    auto *lum = Named(dialog.get(), translated("Luminosity scale"));
     QVERIFY(lum);
     QVERIFY(before(field, lum));
     const QImage lumImage = lum->grab().toImage();
@@ -414,12 +414,12 @@ void tst_ColorTranslations::rightToLeftIsMirrored()
     // The new colour before the initial one, each over its caption.
     QVERIFY(before(newSample, initialSample));
     for (QLabel *label : dialog->findChildren<QLabel *>()) {
-        const qreal centre = x(label, 0.5);
+        const qreal center = x(label, 0.5);
         const qreal atNew = x(newSample, 0.5), atInitial = x(initialSample, 0.5);
         if (label->text() == translated("New"))
-            QVERIFY(std::abs(centre - atNew) < std::abs(centre - atInitial));
+            QVERIFY(std::abs(center - atNew) < std::abs(center - atInitial));
         if (label->text() == translated("Initial"))
-            QVERIFY(std::abs(centre - atInitial) < std::abs(centre - atNew));
+            QVERIFY(std::abs(center - atInitial) < std::abs(center - atNew));
     }
 
     // The mark of the slot that Add fills sits in its leading top corner.
@@ -443,7 +443,7 @@ void tst_ColorTranslations::rightToLeftIsMirrored()
     swatches[19]->click();
     swatches[19]->setFocus();
     QTest::keyClick(swatches[19], Qt::Key_Left);
-    QCOMPARE(dialog->color(), rightToLeft ? QColor(Qt::cyan) : QColor(Qt::yellow));
+    QCOMPARE(dialog->Color(), rightToLeft ? QColor(Qt::cyan) : QColor(Qt::yellow));
 }
 
 void tst_ColorTranslations::languageFollowsTheLocale_data()

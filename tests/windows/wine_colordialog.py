@@ -7,7 +7,7 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
-from shapecheck import ELLIPSE_CENTRE, GREEN  # noqa: E402
+from shapecheck import ELLIPSE_CENTER, GREEN  # noqa: E402
 from winesession import WineSession, wait_until  # noqa: E402
 
 RED = (0xFF, 0x00, 0x00)
@@ -16,8 +16,7 @@ YELLOW = (0xFF, 0xFF, 0x00)
 
 class ColorDialogTest(unittest.TestCase):
     def setUp(self):
-        self.x = WineSession(self).__enter__()
-        self.addCleanup(self.x.__exit__, None, None, None)
+        self.x = self.enterContext(WineSession(self))
         self.app = self.x.start()
         self.app.wait_mapped()
 
@@ -33,23 +32,23 @@ class ColorDialogTest(unittest.TestCase):
         wait_until(lambda: self.x.wininfo("Color") is None, what="the dialog to close")
         self.x.settle()
 
-    def boxes(self, colour):
+    def boxes(self, color):
         """The pixels of exactly that colour in the dialog's short form, where
         the basic and the custom colours are, top row first."""
         left, top, right, bottom = self.palette
         image = self.x.screenshot()
         found = [(x, y) for y in range(top, bottom) for x in range(left, right)
-                 if image.pixel(x, y) == colour]
+                 if image.pixel(x, y) == color]
         return found
 
-    def click_box(self, colour):
-        x, y = self.boxes(colour)[0]
+    def click_box(self, color):
+        x, y = self.boxes(color)[0]
         # The first pixel of a box is its top-left corner: click inside it.
         self.x.run(["xdotool", "mousemove", "--sync", str(x + 4), str(y + 4), "click", "1"])
         self.x.settle(0.2)
 
     def fill(self):
-        return self.app.client_image().pixel(*ELLIPSE_CENTRE)
+        return self.app.client_image().pixel(*ELLIPSE_CENTER)
 
     def test_escape_keeps_green(self):
         self.open_dialog()
@@ -58,7 +57,7 @@ class ColorDialogTest(unittest.TestCase):
         self.wait_closed()
         self.assertEqual(self.fill(), GREEN)
 
-    def test_a_basic_colour_and_ok_change_the_fill(self):
+    def test_a_basic_color_and_ok_change_the_fill(self):
         self.open_dialog()
         self.click_box(RED)
         self.app.key("Return")
@@ -70,7 +69,7 @@ class ColorDialogTest(unittest.TestCase):
         self.wait_closed()
         self.assertEqual(self.fill(), RED)
 
-    def test_a_confirmed_custom_colour_comes_back_and_a_cancelled_one_does_not(self):
+    def test_a_confirmed_custom_color_comes_back_and_a_cancelled_one_does_not(self):
         self.open_dialog()
         basic_red = len(self.boxes(RED))
         basic_yellow = len(self.boxes(YELLOW))

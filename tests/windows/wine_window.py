@@ -7,7 +7,7 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
-from shapecheck import ELLIPSE_CENTRE, GREEN, check_client_area  # noqa: E402
+from shapecheck import ELLIPSE_CENTER, GREEN, check_client_area  # noqa: E402
 from winesession import WineSession, wait_until  # noqa: E402
 
 CAPTION = "GDI+ Ovalora"
@@ -29,8 +29,7 @@ def size(rect):
 
 class MainWindowTest(unittest.TestCase):
     def setUp(self):
-        self.x = WineSession(self).__enter__()
-        self.addCleanup(self.x.__exit__, None, None, None)
+        self.x = self.enterContext(WineSession(self))
         self.app = self.x.start()
         self.app.wait_mapped()
         self.info = wait_until(lambda: self.x.wininfo(CAPTION), what="the main window")
@@ -58,7 +57,7 @@ class MainWindowTest(unittest.TestCase):
             with self.subTest(window_manager=what):
                 self.assertEqual(bool(bits & bit), present)
 
-    def test_client_334_by_262_and_the_frame_centred_on_the_primary_monitor(self):
+    def test_client_334_by_262_and_the_frame_centered_on_the_primary_monitor(self):
         self.assertEqual(size(self.info["client"]), (334, 262))
         self.assertEqual(self.app.geometry()[2:], (334, 262))
         left, top, right, bottom = self.info["window"]
@@ -99,7 +98,7 @@ class MainWindowTest(unittest.TestCase):
                     self.assertLess(sum(image.pixel(x, y)), sum(face), what)
                     self.assertEqual(image.pixel(*beside), face, what)
                 self.assertEqual(image.pixel(width - 7, height - 7), (0xFF, 0xFF, 0xFF))
-                self.assertEqual(image.pixel(*ELLIPSE_CENTRE), GREEN)
+                self.assertEqual(image.pixel(*ELLIPSE_CENTER), GREEN)
 
     def test_button_has_the_focus_and_space_and_return_open_the_dialog_placed_by_the_rule(self):
         self.assertEqual((self.info["focus_class"].lower(), self.info["focus_text"]),
@@ -118,7 +117,7 @@ class MainWindowTest(unittest.TestCase):
                                   m_top + (m_bottom - m_top - (bottom - top)) // 3))
                 wait_until(lambda: self.x.wininfo("Color") is None, what="the dialog to close")
                 self.x.settle()
-                self.assertEqual(self.app.client_image().pixel(*ELLIPSE_CENTRE), GREEN)
+                self.assertEqual(self.app.client_image().pixel(*ELLIPSE_CENTER), GREEN)
                 info = self.x.wininfo(CAPTION)
                 self.assertEqual(info["focus_text"], "Button1", "focus not back on the button")
 

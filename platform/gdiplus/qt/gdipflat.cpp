@@ -28,12 +28,12 @@ namespace {
 
 using GdiplusBookkeeping::Admit;
 
-QColor toQColor(ARGB argb)
+QColor ToQColor(ARGB argb)
 {
     return QColor::fromRgba(argb);
 }
 
-QRectF toRect(INT x, INT y, INT width, INT height)
+QRectF ToRect(INT x, INT y, INT width, INT height)
 {
     return QRectF(x, y, width, height);
 }
@@ -45,7 +45,7 @@ enum class Shape
 };
 
 // One stroke or one fill of a shape, its handles already checked.
-GpStatus paint(GpGraphics *graphics, const QPen &pen, const QBrush &brush, Shape shape,
+GpStatus Paint(GpGraphics *graphics, const QPen &pen, const QBrush &brush, Shape shape,
                const QRectF &rect)
 {
     if (!Admit())
@@ -60,13 +60,13 @@ GpStatus paint(GpGraphics *graphics, const QPen &pen, const QBrush &brush, Shape
     return Ok;
 }
 
-template <typename T> T *track(T *object)
+template <typename T> T *Track(T *object)
 {
     GdiplusBookkeeping::Created();
     return object;
 }
 
-template <typename T> void untrack(T *object)
+template <typename T> void Untrack(T *object)
 {
     GdiplusBookkeeping::Deleted();
     delete object;
@@ -108,7 +108,7 @@ GpStatus GdipCreateFromHDC(HDC hdc, GpGraphics **graphics)
     hdc->save();
     hdc->setRenderHint(QPainter::Antialiasing, false);
     hdc->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    *graphics = track(new GpGraphics{hdc});
+    *graphics = Track(new GpGraphics{hdc});
     return Ok;
 }
 
@@ -118,7 +118,7 @@ GpStatus GdipDeleteGraphics(GpGraphics *graphics)
         return InvalidParameter;
     const bool up = Admit();
     graphics->painter->restore();
-    untrack(graphics);
+    Untrack(graphics);
     return up ? Ok : GdiplusNotInitialized;
 }
 
@@ -135,9 +135,9 @@ GpStatus GdipCreatePen1(ARGB color, REAL width, GpUnit unit, GpPen **pen)
         return NotImplemented;
     // A closed outline with GDI+'s defaults: centred on the
     // curve, flat caps, mitred joins with a limit of 10.
-    QPen qpen(QBrush(toQColor(color)), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    QPen qpen(QBrush(ToQColor(color)), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     qpen.setMiterLimit(10.0);
-    *pen = track(new GpPen{qpen});
+    *pen = Track(new GpPen{qpen});
     return Ok;
 }
 
@@ -147,7 +147,7 @@ GpStatus GdipSetPenColor(GpPen *pen, ARGB color)
         return InvalidParameter;
     if (!Admit())
         return GdiplusNotInitialized;
-    pen->pen.setColor(toQColor(color));
+    pen->pen.setColor(ToQColor(color));
     return Ok;
 }
 
@@ -166,7 +166,7 @@ GpStatus GdipDeletePen(GpPen *pen)
     if (!pen)
         return InvalidParameter;
     const bool up = Admit();
-    untrack(pen);
+    Untrack(pen);
     return up ? Ok : GdiplusNotInitialized;
 }
 
@@ -177,7 +177,7 @@ GpStatus GdipCreateSolidFill(ARGB color, GpSolidFill **brush)
     *brush = nullptr;
     if (!Admit())
         return GdiplusNotInitialized;
-    *brush = track(new GpSolidFill{QBrush(toQColor(color))});
+    *brush = Track(new GpSolidFill{QBrush(ToQColor(color))});
     return Ok;
 }
 
@@ -186,7 +186,7 @@ GpStatus GdipDeleteBrush(GpBrush *brush)
     if (!brush)
         return InvalidParameter;
     const bool up = Admit();
-    untrack(brush);
+    Untrack(brush);
     return up ? Ok : GdiplusNotInitialized;
 }
 
@@ -194,19 +194,19 @@ GpStatus GdipFillEllipseI(GpGraphics *graphics, GpBrush *brush, INT x, INT y, IN
 {
     if (!graphics || !brush)
         return InvalidParameter;
-    return paint(graphics, Qt::NoPen, brush->brush, Shape::Ellipse, toRect(x, y, width, height));
+    return Paint(graphics, Qt::NoPen, brush->brush, Shape::Ellipse, ToRect(x, y, width, height));
 }
 
 GpStatus GdipDrawEllipseI(GpGraphics *graphics, GpPen *pen, INT x, INT y, INT width, INT height)
 {
     if (!graphics || !pen)
         return InvalidParameter;
-    return paint(graphics, pen->pen, Qt::NoBrush, Shape::Ellipse, toRect(x, y, width, height));
+    return Paint(graphics, pen->pen, Qt::NoBrush, Shape::Ellipse, ToRect(x, y, width, height));
 }
 
 GpStatus GdipDrawRectangleI(GpGraphics *graphics, GpPen *pen, INT x, INT y, INT width, INT height)
 {
     if (!graphics || !pen)
         return InvalidParameter;
-    return paint(graphics, pen->pen, Qt::NoBrush, Shape::Rectangle, toRect(x, y, width, height));
+    return Paint(graphics, pen->pen, Qt::NoBrush, Shape::Rectangle, ToRect(x, y, width, height));
 }

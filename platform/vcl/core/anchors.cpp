@@ -4,7 +4,7 @@ namespace {
 
 // One axis: near and far are whether the control's low and high edges are
 // anchored.
-void anchorAxis(bool nearEdge, bool farEdge, int delta, int &low, int &high)
+void AnchorAxis(bool nearEdge, bool farEdge, int delta, int &low, int &high)
 {
     if (nearEdge && farEdge) {
         high += delta;
@@ -22,9 +22,9 @@ void anchorAxis(bool nearEdge, bool farEdge, int delta, int &low, int &high)
 TRect AnchoredBounds(const TRect &bounds, TSize parentBefore, TSize parentNow, TAnchors anchors)
 {
     TRect result = bounds;
-    anchorAxis(anchors.Contains(akLeft), anchors.Contains(akRight), parentNow.cx - parentBefore.cx,
+    AnchorAxis(anchors.Contains(akLeft), anchors.Contains(akRight), parentNow.cx - parentBefore.cx,
                result.Left, result.Right);
-    anchorAxis(anchors.Contains(akTop), anchors.Contains(akBottom), parentNow.cy - parentBefore.cy,
+    AnchorAxis(anchors.Contains(akTop), anchors.Contains(akBottom), parentNow.cy - parentBefore.cy,
                result.Top, result.Bottom);
     return result;
 }

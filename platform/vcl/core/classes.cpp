@@ -1,18 +1,15 @@
 #include "vcl/classes.h"
 
+#include "vcl/core/typename.h"
 #include "vcl/published.h"
 
 #include <algorithm>
 #include <typeinfo>
 #include <utility>
-#if defined(__GNUC__)
-#include <cstdlib>
-#include <cxxabi.h>
-#endif
 
 namespace {
 
-TExceptionHandler &exceptionHandler()
+TExceptionHandler &InstalledHandler()
 {
     static TExceptionHandler handler;
     return handler;
@@ -24,7 +21,7 @@ struct RegisteredClass
     TComponentFactory create;
 };
 
-std::vector<RegisteredClass> &registeredClasses()
+std::vector<RegisteredClass> &RegisteredClasses()
 {
     static std::vector<RegisteredClass> classes;
     return classes;
@@ -36,19 +33,11 @@ TObject::~TObject() = default;
 
 String TObject::ClassName() const
 {
-    const char *mangled = typeid(*this).name();
-    std::string name = mangled;
-#if defined(__GNUC__)
-    int status = 0;
-    char *demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    if (status == 0 && demangled)
-        name = demangled;
-    std::free(demangled);
-#endif
-    const std::size_t scope = name.rfind("::");
-    if (scope != std::string::npos)
+    String name = TypeName(typeid(*this));
+    const std::size_t scope = name.rfind(u"::");
+    if (scope != String::npos)
         name.erase(0, scope + 2);
-    return Utf8ToString(name);
+    return name;
 }
 
 void TPersistent::Publish(TPublisher & /*P*/)
@@ -101,12 +90,12 @@ void TComponent::Publish(TPublisher &P)
 
 void SetExceptionHandler(TExceptionHandler handler)
 {
-    exceptionHandler() = std::move(handler);
+    InstalledHandler() = std::move(handler);
 }
 
 void HandleException(TObject *Sender)
 {
-    const TExceptionHandler &handler = exceptionHandler();
+    const TExceptionHandler &handler = InstalledHandler();
     if (!handler)
         throw;
     handler(Sender);
@@ -114,7 +103,7 @@ void HandleException(TObject *Sender)
 
 void RegisterClass(const String &className, TComponentFactory create)
 {
-    std::vector<RegisteredClass> &classes = registeredClasses();
+    std::vector<RegisteredClass> &classes = RegisteredClasses();
     const auto known = std::find_if(classes.begin(), classes.end(), [&](const RegisteredClass &c) {
         return SameText(c.name, className);
     });
@@ -126,7 +115,7 @@ void RegisterClass(const String &className, TComponentFactory create)
 
 TComponentFactory FindClass(const String &className)
 {
-    const std::vector<RegisteredClass> &classes = registeredClasses();
+    const std::vector<RegisteredClass> &classes = RegisteredClasses();
     const auto known =
         std::find_if(classes.cbegin(), classes.cend(),
                      [&](const RegisteredClass &c) { return SameText(c.name, className); });

@@ -1,16 +1,13 @@
 #pragma once
 
 // The back end's side of a control: the window that shows it. Each back end
-// (qt/, msw/) implements these and the factories below; the framework's
-// classes call only these, and a peer reports what the window system did
-// through the protected functions.
+// (qt/, msw/) implements these, made by the factories of vcl/core/backend.h;
+// the framework's classes call only these, and a peer reports what the
+// window system did through the protected functions.
 
 #include "vcl/graphics.h"
 #include "vcl/vcltypes.h"
 
-#include <memory>
-
-class TButton;
 class TControl;
 class TCustomControl;
 class TFont;
@@ -61,7 +58,3 @@ public:
     virtual void PlaceForFirstShow(TPosition position, TFormPeer *mainForm) = 0;
     virtual void Close() = 0;
 };
-
-std::unique_ptr<TControlPeer> CreateButtonPeer(TButton &button);
-std::unique_ptr<TControlPeer> CreateCustomControlPeer(TCustomControl &control);
-std::unique_ptr<TFormPeer> CreateFormPeer(TForm &form);

@@ -1,7 +1,7 @@
 #include "vcl/controls.h"
 
 #include "vcl/core/anchors.h"
-#include "vcl/core/controlpeer.h"
+#include "vcl/core/backend.h"
 #include "vcl/published.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "vcl/classes.h"
 #include "vcl/controls.h"
+#include "vcl/core/backend.h"
 #include "vcl/graphics.h"
 #include "vcl/published.h"
 #include "vcl/sysutils.h"
@@ -36,136 +37,136 @@ struct Object
     std::vector<Object> children;
 };
 
-String number(long long n)
+String NumberText(long long n)
 {
     return Utf8ToString(std::to_string(n));
 }
 
-[[noreturn]] void fail(int line, const String &what)
+[[noreturn]] void Fail(int line, const String &what)
 {
-    throw EReadError(u"Error reading the stored design, line " + number(line) + u": " + what);
+    throw EReadError(u"Error reading the stored design, line " + NumberText(line) + u": " + what);
 }
 
-bool isSpace(char16_t c)
+bool IsSpace(char16_t c)
 {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' ||
            c == 0xFEFF;
 }
 
-bool isDigit(char16_t c)
+bool IsDigit(char16_t c)
 {
     return c >= u'0' && c <= u'9';
 }
 
 // Names are ASCII as the framework writes them; letters beyond ASCII are
 // taken as they come.
-bool isNameChar(char16_t c)
+bool IsNameChar(char16_t c)
 {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || isDigit(c) || c == u'_' ||
-           c == u'.' || (c >= 0x80 && !isSpace(c));
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || IsDigit(c) || c == u'_' ||
+           c == u'.' || (c >= 0x80 && !IsSpace(c));
 }
 
 // Reads the notation into a tree of objects.
 class Parser
 {
 public:
-    explicit Parser(std::u16string_view text) : text(text) {}
+    explicit Parser(std::u16string_view text) : FText(text) {}
 
-    Object parseRoot()
+    Object ParseRoot()
     {
-        Object root = parseObject();
-        skipSpace();
-        if (pos < text.size())
-            fail(line, u"text after the last 'end'");
+        Object root = ParseObject();
+        SkipSpace();
+        if (FPos < FText.size())
+            Fail(FLine, u"text after the last 'end'");
         return root;
     }
 
 private:
-    Object parseObject()
+    Object ParseObject()
     {
-        expectWord(u"object");
+        ExpectWord(u"object");
         Object object;
-        object.line = line;
-        object.name = word();
-        expect(u':');
-        object.className = word();
+        object.line = FLine;
+        object.name = Word();
+        Expect(u':');
+        object.className = Word();
         for (;;) {
-            const String next = word();
+            const String next = Word();
             if (next == u"end")
                 return object;
             if (next == u"object") {
-                pos -= next.size();
-                object.children.push_back(parseObject());
+                FPos -= next.size();
+                object.children.push_back(ParseObject());
                 continue;
             }
-            const int at = line;
-            expect(u'=');
-            object.properties.push_back(Property{next, value(), at});
+            const int at = FLine;
+            Expect(u'=');
+            object.properties.push_back(Property{next, ParseValue(), at});
         }
     }
 
-    Value value()
+    Value ParseValue()
     {
-        skipSpace();
-        const char16_t c = peek();
+        SkipSpace();
+        const char16_t c = Peek();
         if (c == u'[') {
-            ++pos;
+            ++FPos;
             Set set;
-            skipSpace();
-            if (peek() == u']') {
-                ++pos;
+            SkipSpace();
+            if (Peek() == u']') {
+                ++FPos;
                 return set;
             }
             for (;;) {
-                set.push_back(word());
-                skipSpace();
-                if (peek() == u']') {
-                    ++pos;
+                set.push_back(Word());
+                SkipSpace();
+                if (Peek() == u']') {
+                    ++FPos;
                     return set;
                 }
-                expect(u',');
+                Expect(u',');
             }
         }
         if (c == u'\'' || c == u'#')
-            return string();
-        if (c == u'-' || isDigit(c))
-            return integer();
-        return Ident{word()};
+            return ParseString();
+        if (c == u'-' || IsDigit(c))
+            return ParseInteger();
+        return Ident{Word()};
     }
 
     // Quoted pieces ('' stands for a quote) and #code characters, joined.
-    String string()
+    String ParseString()
     {
         String result;
         for (;;) {
-            const char16_t c = peek();
+            const char16_t c = Peek();
             if (c == u'\'') {
-                ++pos;
+                ++FPos;
                 for (;;) {
-                    if (pos >= text.size() || text[pos] == u'\n')
-                        fail(line, u"unterminated string");
-                    if (text[pos] == u'\'') {
-                        if (pos + 1 < text.size() && text[pos + 1] == u'\'') {
+                    if (FPos >= FText.size() || FText[FPos] == u'\n')
+                        Fail(FLine, u"unterminated string");
+                    if (FText[FPos] == u'\'') {
+                        if (FPos + 1 < FText.size() && FText[FPos + 1] == u'\'') {
                             result += u'\'';
-                            pos += 2;
+                            FPos += 2;
                             continue;
                         }
-                        ++pos;
+                        ++FPos;
                         break;
                     }
-                    result += text[pos++];
+                    result += FText[FPos++];
                 }
             } else if (c == u'#') {
-                ++pos;
-                const std::size_t start = pos;
+                ++FPos;
+                const std::size_t start = FPos;
                 unsigned code = 0;
-                while (pos < text.size() && isDigit(text[pos])) {
+                while (FPos < FText.size() && IsDigit(FText[FPos])) {
                     if (code <= 0xFFFF)
-                        code = code * 10 + (text[pos] - u'0');
-                    ++pos;
+                        code = code * 10 + (FText[FPos] - u'0');
+                    ++FPos;
                 }
-                if (pos == start || code > 0xFFFF)
-                    fail(line, u"bad character code");
+                if (FPos == start || code > 0xFFFF)
+                    Fail(FLine, u"bad character code");
                 result += static_cast<char16_t>(code);
             } else {
                 return result;
@@ -173,70 +174,70 @@ private:
         }
     }
 
-    int integer()
+    int ParseInteger()
     {
-        const bool negative = peek() == u'-';
+        const bool negative = Peek() == u'-';
         if (negative)
-            ++pos;
-        const std::size_t start = pos;
+            ++FPos;
+        const std::size_t start = FPos;
         long long n = 0;
-        while (pos < text.size() && isDigit(text[pos])) {
+        while (FPos < FText.size() && IsDigit(FText[FPos])) {
             if (n <= std::numeric_limits<int>::max())
-                n = n * 10 + (text[pos] - u'0');
-            ++pos;
+                n = n * 10 + (FText[FPos] - u'0');
+            ++FPos;
         }
         if (negative)
             n = -n;
-        if (pos == start || n > std::numeric_limits<int>::max() ||
+        if (FPos == start || n > std::numeric_limits<int>::max() ||
             n < std::numeric_limits<int>::min())
-            fail(line, u"bad number");
+            Fail(FLine, u"bad number");
         return static_cast<int>(n);
     }
 
     // A name, dotted for the property of a property.
-    String word()
+    String Word()
     {
-        skipSpace();
-        const std::size_t start = pos;
-        while (pos < text.size() && isNameChar(text[pos]))
-            ++pos;
-        if (pos == start)
-            fail(line, u"a name was expected");
-        return String(text.substr(start, pos - start));
+        SkipSpace();
+        const std::size_t start = FPos;
+        while (FPos < FText.size() && IsNameChar(FText[FPos]))
+            ++FPos;
+        if (FPos == start)
+            Fail(FLine, u"a name was expected");
+        return String(FText.substr(start, FPos - start));
     }
 
-    void expectWord(std::u16string_view expected)
+    void ExpectWord(std::u16string_view expected)
     {
-        if (word() != expected)
-            fail(line, u"'" + String(expected) + u"' was expected");
+        if (Word() != expected)
+            Fail(FLine, u"'" + String(expected) + u"' was expected");
     }
 
-    void expect(char16_t c)
+    void Expect(char16_t c)
     {
-        skipSpace();
-        if (peek() != c)
-            fail(line, u"'" + String(1, c) + u"' was expected");
-        ++pos;
+        SkipSpace();
+        if (Peek() != c)
+            Fail(FLine, u"'" + String(1, c) + u"' was expected");
+        ++FPos;
     }
 
-    char16_t peek() const { return pos < text.size() ? text[pos] : u'\0'; }
+    char16_t Peek() const { return FPos < FText.size() ? FText[FPos] : u'\0'; }
 
-    void skipSpace()
+    void SkipSpace()
     {
-        while (pos < text.size() && isSpace(text[pos])) {
-            if (text[pos] == u'\n')
-                ++line;
-            ++pos;
+        while (FPos < FText.size() && IsSpace(FText[FPos])) {
+            if (FText[FPos] == u'\n')
+                ++FLine;
+            ++FPos;
         }
     }
 
-    std::u16string_view text;
-    std::size_t pos = 0;
-    int line = 1;
+    std::u16string_view FText;
+    std::size_t FPos = 0;
+    int FLine = 1;
 };
 
 // Names a design may give a number.
-bool integerConstant(const String &name, int &value)
+bool IntegerConstant(const String &name, int &value)
 {
     static constexpr TIdentMapEntry constants[] = {
         {clBlack, u"clBlack"},
@@ -257,7 +258,7 @@ bool integerConstant(const String &name, int &value)
     return false;
 }
 
-bool identToInt(TIdentMap map, const String &name, int &value)
+bool IdentToInt(TIdentMap map, const String &name, int &value)
 {
     for (const TIdentMapEntry &entry : map) {
         if (SameText(name, entry.Name)) {
@@ -278,24 +279,24 @@ template <typename... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
 class Writer
 {
 public:
-    explicit Writer(TComponent *root) : root(root) {}
+    explicit Writer(TComponent *root) : FRoot(root) {}
 
-    void apply(const Object &design)
+    void Apply(const Object &design)
     {
-        const String rootClass = root->ClassName();
+        const String rootClass = FRoot->ClassName();
         if (design.className != rootClass)
-            fail(design.line,
+            Fail(design.line,
                  u"the design is of class " + design.className + u", not " + rootClass);
-        applyTo(design, root);
-        for (TComponent *component : created)
+        ApplyTo(design, FRoot);
+        for (TComponent *component : FCreated)
             component->Loaded();
-        root->Loaded();
+        FRoot->Loaded();
     }
 
 private:
     using Entry = TPublisher::Entry;
 
-    void applyTo(const Object &design, TComponent *component)
+    void ApplyTo(const Object &design, TComponent *component)
     {
         component->SetName(design.name);
         const bool control = dynamic_cast<TControl *>(component) != nullptr;
@@ -303,31 +304,31 @@ private:
             // A component without a window has a place only in the designer.
             if (!control && (property.name == u"Left" || property.name == u"Top"))
                 continue;
-            write(component, design.name, property);
+            Write(component, design.name, property);
         }
         for (const Object &child : design.children)
-            applyTo(child, create(child, component));
+            ApplyTo(child, Create(child, component));
     }
 
-    TComponent *create(const Object &design, TComponent *container)
+    TComponent *Create(const Object &design, TComponent *container)
     {
         const TComponentFactory factory = FindClass(design.className);
         if (!factory)
-            fail(design.line, u"class " + design.className + u" not found");
-        TComponent *component = factory(root);
-        created.push_back(component);
+            Fail(design.line, u"class " + design.className + u" not found");
+        TComponent *component = factory(FRoot);
+        FCreated.push_back(component);
         if (auto *control = dynamic_cast<TControl *>(component)) {
             if (auto *parent = dynamic_cast<TWinControl *>(container))
                 control->SetParent(parent);
         }
-        const Entry field = TPublisher::Find(*root, design.name);
+        const Entry field = TPublisher::Find(*FRoot, design.name);
         if (const auto *set = std::get_if<TPublisher::FieldSetter>(&field);
             set && !(*set)(component))
-            fail(design.line, u"field " + design.name + u" cannot hold a " + design.className);
+            Fail(design.line, u"field " + design.name + u" cannot hold a " + design.className);
         return component;
     }
 
-    void write(TPersistent *target, const String &owner, const Property &property)
+    void Write(TPersistent *target, const String &owner, const Property &property)
     {
         std::u16string_view path(property.name);
         String shown = owner;
@@ -335,26 +336,26 @@ private:
             const std::u16string_view step = path.substr(0, dot);
             const Entry entry = TPublisher::Find(*target, step);
             if (std::holds_alternative<std::monostate>(entry))
-                fail(property.line, shown + u" has no property " + String(step));
+                Fail(property.line, shown + u" has no property " + String(step));
             const auto *object = std::get_if<TPersistent *>(&entry);
             if (!object)
-                fail(property.line, shown + u"." + String(step) + u" has no properties");
+                Fail(property.line, shown + u"." + String(step) + u" has no properties");
             target = *object;
             shown += u"." + String(step);
             path.remove_prefix(dot + 1);
         }
         const Entry entry = TPublisher::Find(*target, path);
         if (std::holds_alternative<std::monostate>(entry))
-            fail(property.line, shown + u" has no property " + String(path));
-        assign(entry, owner, property);
+            Fail(property.line, shown + u" has no property " + String(path));
+        Assign(entry, owner, property);
     }
 
-    void assign(const Entry &entry, const String &owner, const Property &property)
+    void Assign(const Entry &entry, const String &owner, const Property &property)
     {
         const int line = property.line;
         const Value &value = property.value;
         const auto invalid = [&]() -> void {
-            fail(line, u"invalid value for " + owner + u"." + property.name);
+            Fail(line, u"invalid value for " + owner + u"." + property.name);
         };
         const Ident *ident = std::get_if<Ident>(&value);
         std::visit(Overloaded{
@@ -362,12 +363,12 @@ private:
                            if (const int *n = std::get_if<int>(&value))
                                return set(*n);
                            if (std::holds_alternative<Set>(value))
-                               fail(line, property.name + u" is not a set");
+                               Fail(line, property.name + u" is not a set");
                            int constant = 0;
                            if (!ident)
                                invalid();
-                           if (!integerConstant(ident->name, constant))
-                               fail(line, u"unknown name " + ident->name);
+                           if (!IntegerConstant(ident->name, constant))
+                               Fail(line, u"unknown name " + ident->name);
                            set(constant);
                        },
                        [&](const std::function<void(bool)> &set) {
@@ -377,7 +378,7 @@ private:
                                return set(true);
                            if (SameText(ident->name, u"False"))
                                return set(false);
-                           fail(line, ident->name + u" is neither True nor False");
+                           Fail(line, ident->name + u" is neither True nor False");
                        },
                        [&](const std::function<void(const String &)> &set) {
                            const String *text = std::get_if<String>(&value);
@@ -389,19 +390,19 @@ private:
                            int v = 0;
                            if (!ident)
                                invalid();
-                           if (!identToInt(setter.Values, ident->name, v))
-                               fail(line, ident->name + u" is not a value of " + property.name);
+                           if (!IdentToInt(setter.Values, ident->name, v))
+                               Fail(line, ident->name + u" is not a value of " + property.name);
                            setter.Set(v);
                        },
                        [&](const TPublisher::SetSetter &setter) {
                            const Set *members = std::get_if<Set>(&value);
                            if (!members)
-                               fail(line, u"a set was expected for " + property.name);
+                               Fail(line, u"a set was expected for " + property.name);
                            unsigned bits = 0;
                            for (const String &member : *members) {
                                int v = 0;
-                               if (!identToInt(setter.Members, member, v))
-                                   fail(line, u"bad value in set " + property.name);
+                               if (!IdentToInt(setter.Members, member, v))
+                                   Fail(line, u"bad value in set " + property.name);
                                bits |= static_cast<unsigned>(v);
                            }
                            setter.Set(bits);
@@ -409,7 +410,7 @@ private:
                        [&](TNotifyEvent *event) {
                            if (!ident)
                                invalid();
-                           *event = handler(ident->name, line);
+                           *event = Handler(ident->name, line);
                        },
                        [&](const auto &) { invalid(); },
                    },
@@ -417,23 +418,23 @@ private:
     }
 
     // The method of that name that the root publishes.
-    TNotifyEvent handler(const String &name, int line)
+    TNotifyEvent Handler(const String &name, int line)
     {
-        Entry entry = TPublisher::Find(*root, name);
+        Entry entry = TPublisher::Find(*FRoot, name);
         if (auto *method = std::get_if<TNotifyEvent>(&entry))
             return std::move(*method);
-        fail(line, u"method " + name + u" not found");
+        Fail(line, u"method " + name + u" not found");
     }
 
-    TComponent *root;
-    std::vector<TComponent *> created;
+    TComponent *FRoot;
+    std::vector<TComponent *> FCreated;
 };
 
 } // namespace
 
 void ReadComponentText(std::u16string_view text, TComponent *root)
 {
-    Writer(root).apply(Parser(text).parseRoot());
+    Writer(root).Apply(Parser(text).ParseRoot());
 }
 
 void ReadComponentRes(const String &name, TComponent *root)

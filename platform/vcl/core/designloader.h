@@ -31,8 +31,3 @@ void ReadComponentText(std::u16string_view text, TComponent *root);
 // Applies the design compiled into the program for the class of that name.
 // Throws EResNotFound when there is none.
 void ReadComponentRes(const String &name, TComponent *root);
-
-// The back end's: the text of the design compiled into the program for that
-// class, read from its UTF-8 (as Utf8ToString reads it); false if there is
-// none.
-bool LoadDesignResource(const String &name, String &text);

@@ -9,7 +9,7 @@ namespace {
 
 // One bevel: its top and left edges in one colour, its right and bottom
 // edges in the other, each `width` pixels deep; returns what lies inside.
-TRect drawBevel(TCanvas &canvas, TRect rect, TBevelCut cut, int width)
+TRect DrawBevel(TCanvas &canvas, TRect rect, TBevelCut cut, int width)
 {
     if (cut == bvNone)
         return rect;
@@ -67,8 +67,8 @@ void TCustomPanel::SetFullRepaint(bool value)
 void TCustomPanel::Paint()
 {
     const TRect bounds = Bounds(0, 0, std::max(0, Width()), std::max(0, Height()));
-    TRect inside = drawBevel(*Canvas(), bounds, FBevelOuter, FBevelWidth);
-    inside = drawBevel(*Canvas(), inside, FBevelInner, FBevelWidth);
+    TRect inside = DrawBevel(*Canvas(), bounds, FBevelOuter, FBevelWidth);
+    inside = DrawBevel(*Canvas(), inside, FBevelInner, FBevelWidth);
     if (!FParentBackground && inside.Width() > 0 && inside.Height() > 0)
         Canvas()->FillRect(inside, Color());
 }

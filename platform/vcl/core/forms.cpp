@@ -1,11 +1,11 @@
 #include "vcl/forms.h"
 
-#include "vcl/core/controlpeer.h"
+#include "vcl/core/backend.h"
 #include "vcl/published.h"
 
 namespace {
 
-TFormPeer &formPeer(const TForm &form)
+TFormPeer &FormPeerOf(const TForm &form)
 {
     return static_cast<TFormPeer &>(*form.Peer());
 }
@@ -14,7 +14,7 @@ TFormPeer &formPeer(const TForm &form)
 
 TForm::TForm(TComponent *AOwner) : TWinControl(AOwner, CreateFormPeer(*this))
 {
-    formPeer(*this).SetBorder(FBorderStyle, FBorderIcons);
+    FormPeerOf(*this).SetBorder(FBorderStyle, FBorderIcons);
     Peer()->SetColor(Color());
 }
 
@@ -36,39 +36,39 @@ int TForm::ClientHeight() const
 
 void TForm::SetClientWidth(int value)
 {
-    formPeer(*this).SetClientSize(TSize{value, ClientHeight()});
+    FormPeerOf(*this).SetClientSize(TSize{value, ClientHeight()});
 }
 
 void TForm::SetClientHeight(int value)
 {
-    formPeer(*this).SetClientSize(TSize{ClientWidth(), value});
+    FormPeerOf(*this).SetClientSize(TSize{ClientWidth(), value});
 }
 
 void TForm::SetBorderIcons(TBorderIcons icons)
 {
     FBorderIcons = icons;
-    formPeer(*this).SetBorder(FBorderStyle, FBorderIcons);
+    FormPeerOf(*this).SetBorder(FBorderStyle, FBorderIcons);
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle style)
 {
     FBorderStyle = style;
-    formPeer(*this).SetBorder(FBorderStyle, FBorderIcons);
+    FormPeerOf(*this).SetBorder(FBorderStyle, FBorderIcons);
 }
 
 void TForm::Show()
 {
     if (!FShown) {
         FShown = true;
-        TFormPeer *over = FMainForm && FMainForm != this ? &formPeer(*FMainForm) : nullptr;
-        formPeer(*this).PlaceForFirstShow(FPosition, over);
+        TFormPeer *over = FMainForm && FMainForm != this ? &FormPeerOf(*FMainForm) : nullptr;
+        FormPeerOf(*this).PlaceForFirstShow(FPosition, over);
     }
     Peer()->Show();
 }
 
 void TForm::Close()
 {
-    formPeer(*this).Close();
+    FormPeerOf(*this).Close();
 }
 
 void TForm::ApplyBounds()

@@ -1,6 +1,12 @@
 #include "vcl/graphics.h"
 
+#include "vcl/core/backend.h"
 #include "vcl/published.h"
+
+TColor ColorToRGB(TColor color)
+{
+    return color < 0 ? SystemColorToRGB(color) : color;
+}
 
 TFont::TFont() = default;
 
@@ -48,4 +54,9 @@ void TFont::Publish(TPublisher &P)
     P.Integer(u"Height", [this](int v) { SetHeight(v); });
     P.Text(u"Name", [this](const String &v) { SetName(v); });
     P.Set(u"Style", FontStyleIdents, [this](unsigned v) { SetStyle(TFontStyles::FromBits(v)); });
+}
+
+void TCanvas::FillRect(const TRect &rect, TColor color)
+{
+    FillSolidRect(FHandle, rect, ColorToRGB(color));
 }

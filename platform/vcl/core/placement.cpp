@@ -24,7 +24,7 @@ TPoint DialogPosition(const TRect &monitor, TSize outerSize)
 
 namespace {
 
-int fitAxis(int start, int length, int areaStart, int areaEnd, int monitorStart)
+int FitAxis(int start, int length, int areaStart, int areaEnd, int monitorStart)
 {
     if (start + length > areaEnd)
         start = areaEnd - length;
@@ -36,8 +36,8 @@ int fitAxis(int start, int length, int areaStart, int areaEnd, int monitorStart)
 TPoint FitInside(const TRect &outerFrame, const TRect &workArea, const TRect &monitor)
 {
     return TPoint{
-        fitAxis(outerFrame.Left, outerFrame.Width(), workArea.Left, workArea.Right, monitor.Left),
-        fitAxis(outerFrame.Top, outerFrame.Height(), workArea.Top, workArea.Bottom, monitor.Top)};
+        FitAxis(outerFrame.Left, outerFrame.Width(), workArea.Left, workArea.Right, monitor.Left),
+        FitAxis(outerFrame.Top, outerFrame.Height(), workArea.Top, workArea.Bottom, monitor.Top)};
 }
 
 TSize ScrollAreaSize(TSize content, TSize room, TSize scrollBars)

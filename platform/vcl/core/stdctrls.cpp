@@ -1,6 +1,6 @@
 #include "vcl/stdctrls.h"
 
-#include "vcl/core/controlpeer.h"
+#include "vcl/core/backend.h"
 #include "vcl/published.h"
 
 TButton::TButton(TComponent *AOwner) : TWinControl(AOwner, CreateButtonPeer(*this))

@@ -4,7 +4,7 @@ namespace {
 
 constexpr char16_t Replacement = 0xFFFD;
 
-void appendCodePoint(String &out, char32_t c)
+void AppendCodePoint(String &out, char32_t c)
 {
     if (c < 0x10000) {
         out += static_cast<char16_t>(c);
@@ -15,7 +15,7 @@ void appendCodePoint(String &out, char32_t c)
     }
 }
 
-void appendUtf8(std::string &out, char32_t c)
+void AppendUtf8(std::string &out, char32_t c)
 {
     if (c < 0x80) {
         out += static_cast<char>(c);
@@ -72,7 +72,7 @@ String Utf8ToString(std::string_view text)
         if (taken < length || c < least || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
             out += Replacement;
         else
-            appendCodePoint(out, c);
+            AppendCodePoint(out, c);
         i += taken;
     }
     return out;
@@ -91,7 +91,7 @@ std::string StringToUtf8(const String &text)
         } else if (c >= 0xD800 && c <= 0xDFFF) {
             c = Replacement;
         }
-        appendUtf8(out, c);
+        AppendUtf8(out, c);
     }
     return out;
 }

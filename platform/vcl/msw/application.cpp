@@ -3,38 +3,23 @@
 
 #include "vcl/application.h"
 
-#include "vcl/core/standardclasses.h"
+#include "vcl/core/backend.h"
 #include "vcl/forms.h"
 #include "vcl/msw/peer.h"
 
 #include <deque>
+#include <utility>
 
 namespace {
 
-constexpr UINT ShowExceptionMessage = WM_APP + 1;
-
-// The message of the exception being handled.
-String CurrentExceptionMessage()
-{
-    try {
-        throw;
-    } catch (const Exception &e) {
-        return e.Message();
-    } catch (const std::exception &e) {
-        return Utf8ToString(e.what());
-    } catch (...) {
-        return u"Unknown exception";
-    }
-}
-
-} // namespace
+constexpr UINT RunPostedCall = WM_APP + 1;
 
 // What the application holds of Windows: a message-only window through
-// which error boxes are queued behind the event that raised them.
-class TApplicationPeer
+// which calls are queued behind the event being handled.
+class TWinApplicationPeer : public TApplicationPeer
 {
 public:
-    explicit TApplicationPeer(TApplication &application) : FApplication(application)
+    explicit TWinApplicationPeer(TApplication &application) : FApplication(application)
     {
         WNDCLASSEXW windowClass{};
         windowClass.cbSize = sizeof(windowClass);
@@ -45,28 +30,36 @@ public:
         FWindow = CreateWindowExW(0, L"TApplication", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                   ProgramInstance(), this);
     }
-    ~TApplicationPeer() { DestroyWindow(FWindow); }
-    TApplicationPeer(const TApplicationPeer &) = delete;
-    TApplicationPeer &operator=(const TApplicationPeer &) = delete;
+    ~TWinApplicationPeer() override { DestroyWindow(FWindow); }
+    TWinApplicationPeer(const TWinApplicationPeer &) = delete;
+    TWinApplicationPeer &operator=(const TWinApplicationPeer &) = delete;
 
-    void QueueException(const String &message)
+    void Run() override
     {
-        // One box at a time, and the same message once: a paint that fails
-        // every time must not bury the user in boxes.
-        if (message == FShown)
-            return;
-        for (const String &pending : FPending)
-            if (pending == message)
-                return;
-        FPending.push_back(message);
-        PostMessageW(FWindow, ShowExceptionMessage, 0, 0);
+        MSG message;
+        while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
     }
 
-    HWND MainWindow() const
+    void Terminate() override { PostQuitMessage(0); }
+
+    void WatchMainForm(TForm &form) override
     {
-        TForm *form = FApplication.MainForm();
-        auto *peer = form ? static_cast<TWinPeer *>(form->Peer()) : nullptr;
-        return peer ? peer->Handle() : nullptr;
+        if (auto *peer = static_cast<TWinPeer *>(form.Peer()))
+            peer->OnClose = [this] { Terminate(); };
+    }
+
+    void Post(std::function<void()> call) override
+    {
+        FPosted.push_back(std::move(call));
+        PostMessageW(FWindow, RunPostedCall, 0, 0);
+    }
+
+    void ShowErrorBox(const String &caption, const String &text) override
+    {
+        MessageBoxW(MainWindow(), WideText(text), WideText(caption), MB_OK | MB_ICONERROR);
     }
 
 private:
@@ -77,76 +70,52 @@ private:
             SetWindowLongPtrW(window, GWLP_USERDATA,
                               reinterpret_cast<LONG_PTR>(create->lpCreateParams));
         }
-        auto *peer = reinterpret_cast<TApplicationPeer *>(GetWindowLongPtrW(window, GWLP_USERDATA));
-        if (peer && message == ShowExceptionMessage) {
-            peer->ShowNextException();
+        auto *peer =
+            reinterpret_cast<TWinApplicationPeer *>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        if (peer && message == RunPostedCall) {
+            peer->RunNextCall();
             return 0;
         }
         return DefWindowProcW(window, message, wParam, lParam);
     }
 
-    void ShowNextException()
+    void RunNextCall()
     {
-        if (!FShown.empty() || FPending.empty())
+        if (FPosted.empty())
             return;
-        FShown = FPending.front();
-        FPending.pop_front();
-        String text = FShown;
-        if (!text.empty() && text.back() != u'.')
-            text += u'.';
-        MessageBoxW(MainWindow(), WideText(text), WideText(FApplication.Title()),
-                    MB_OK | MB_ICONERROR);
-        FShown.clear();
-        if (!FPending.empty())
-            PostMessageW(FWindow, ShowExceptionMessage, 0, 0);
+        const std::function<void()> call = std::move(FPosted.front());
+        FPosted.pop_front();
+        call();
+    }
+
+    HWND MainWindow() const
+    {
+        TForm *form = FApplication.MainForm();
+        auto *peer = form ? static_cast<TWinPeer *>(form->Peer()) : nullptr;
+        return peer ? peer->Handle() : nullptr;
     }
 
     TApplication &FApplication;
     HWND FWindow = nullptr;
-    std::deque<String> FPending;
-    String FShown;
+    std::deque<std::function<void()>> FPosted;
 };
 
-TApplication::TApplication(const char * /*programName*/, const String & /*appId*/,
-                           const String &title)
-    : TComponent(nullptr), FPeer(std::make_unique<TApplicationPeer>(*this)), FTitle(title)
+} // namespace
+
+std::unique_ptr<TApplicationPeer> CreateApplicationPeer(TApplication &application,
+                                                        const char * /*programName*/,
+                                                        const String & /*appId*/)
 {
-    RegisterStandardClasses();
-    SetExceptionHandler([this](TObject *Sender) { HandleException(Sender); });
+    return std::make_unique<TWinApplicationPeer>(application);
 }
 
-TApplication::~TApplication()
+// The Windows build carries no translations: its words are English.
+String ExceptionOfTypeText(const String &typeName)
 {
-    DestroyComponents();
-    SetExceptionHandler(nullptr);
+    return u"Exception of type " + typeName + u".";
 }
 
-void TApplication::Run()
+String UnknownExceptionText()
 {
-    if (!FMainForm)
-        return;
-    FMainForm->Show();
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-    FMainForm = nullptr;
-    DestroyComponents();
-}
-
-void TApplication::Terminate()
-{
-    PostQuitMessage(0);
-}
-
-void TApplication::HandleException(TObject * /*Sender*/)
-{
-    FPeer->QueueException(CurrentExceptionMessage());
-}
-
-void TApplication::WatchMainForm()
-{
-    if (auto *peer = static_cast<TWinPeer *>(FMainForm->Peer()))
-        peer->OnClose = [this] { Terminate(); };
+    return u"Unknown exception.";
 }

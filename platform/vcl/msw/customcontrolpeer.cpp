@@ -8,24 +8,29 @@
 namespace {
 
 // A memory bitmap compatible with the screen, for the time of one paint.
-struct Buffer
+class Buffer
 {
+public:
     Buffer(HDC screen, TSize size)
-        : dc(CreateCompatibleDC(screen)), bitmap(CreateCompatibleBitmap(screen, size.cx, size.cy)),
-          previous(SelectObject(dc, bitmap))
+        : FDc(CreateCompatibleDC(screen)),
+          FBitmap(CreateCompatibleBitmap(screen, size.cx, size.cy)),
+          FPrevious(SelectObject(FDc, FBitmap))
     {}
     ~Buffer()
     {
-        SelectObject(dc, previous);
-        DeleteObject(bitmap);
-        DeleteDC(dc);
+        SelectObject(FDc, FPrevious);
+        DeleteObject(FBitmap);
+        DeleteDC(FDc);
     }
     Buffer(const Buffer &) = delete;
     Buffer &operator=(const Buffer &) = delete;
 
-    HDC dc;
-    HBITMAP bitmap;
-    HGDIOBJ previous;
+    HDC Handle() const { return FDc; }
+
+private:
+    HDC FDc;
+    HBITMAP FBitmap;
+    HGDIOBJ FPrevious;
 };
 
 class CustomControlPeer : public TWinPeer
@@ -75,12 +80,12 @@ private:
             if (!FOpaque) {
                 // What shows through is the forms' face colour.
                 const RECT all{0, 0, size.cx, size.cy};
-                FillRect(buffer.dc, &all, GetSysColorBrush(COLOR_BTNFACE));
+                FillRect(buffer.Handle(), &all, GetSysColorBrush(COLOR_BTNFACE));
             }
-            Paint(FCustomControl, buffer.dc);
+            Paint(FCustomControl, buffer.Handle());
             const RECT &area = paint.rcPaint;
             BitBlt(screen, area.left, area.top, area.right - area.left, area.bottom - area.top,
-                   buffer.dc, area.left, area.top, SRCCOPY);
+                   buffer.Handle(), area.left, area.top, SRCCOPY);
         }
         EndPaint(Handle(), &paint);
     }

@@ -1,6 +1,6 @@
 // Stored designs on Windows: RCDATA resources named after the form's class.
 
-#include "vcl/core/designloader.h"
+#include "vcl/core/backend.h"
 #include "vcl/msw/peer.h"
 #include "vcl/sysutils.h"
 

@@ -1,9 +1,7 @@
-// TColorDialog on Windows: the system's colour dialog, ChooseColorW.
-
-#include "vcl/dialogs.h"
+// The colour dialog on Windows: the system's own, ChooseColorW.
 
 #include "vcl/controls.h"
-#include "vcl/core/customcolors.h"
+#include "vcl/core/backend.h"
 #include "vcl/core/placement.h"
 #include "vcl/msw/peer.h"
 
@@ -50,35 +48,32 @@ bool OwnerIsGone(TComponent *owner)
 
 } // namespace
 
-bool TColorDialog::Execute()
+bool ExecuteColorDialog(TComponent *owner, TColorChoice &choice)
 {
     // A dialog owned by a window that no longer exists cannot be shown;
     // some versions of the system would show it unowned.
-    if (OwnerIsGone(Owner()))
+    if (OwnerIsGone(owner))
         return false;
-    CustomColorSlots slots = ReadCustomColors(FCustomColors);
     COLORREF custom[CustomColorCount];
     for (int i = 0; i < CustomColorCount; ++i)
-        custom[i] = slots[i];
+        custom[i] = choice.CustomColors[i];
 
     CHOOSECOLORW choose{};
     choose.lStructSize = sizeof(choose);
-    choose.hwndOwner = OwnerWindow(Owner());
-    choose.rgbResult = static_cast<COLORREF>(ColorToRGB(FColor));
+    choose.hwndOwner = OwnerWindow(owner);
+    choose.rgbResult = static_cast<COLORREF>(choice.Color);
     choose.lpCustColors = custom;
     choose.Flags = CC_RGBINIT | CC_ENABLEHOOK;
-    if (FOptions.Contains(cdFullOpen))
+    if (choice.FullOpen)
         choose.Flags |= CC_FULLOPEN;
-    if (FOptions.Contains(cdPreventFullOpen))
+    if (choice.PreventFullOpen)
         choose.Flags |= CC_PREVENTFULLOPEN;
     choose.lpfnHook = PlaceDialog;
 
-    // Cancel, and a dialog that could not be shown, change nothing.
     if (!ChooseColorW(&choose))
         return false;
-    FColor = static_cast<TColor>(choose.rgbResult & 0xFFFFFF);
+    choice.Color = static_cast<TColor>(choose.rgbResult & 0xFFFFFF);
     for (int i = 0; i < CustomColorCount; ++i)
-        slots[i] = custom[i];
-    FCustomColors = WriteCustomColors(slots);
+        choice.CustomColors[i] = custom[i];
     return true;
 }

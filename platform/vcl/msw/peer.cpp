@@ -3,6 +3,7 @@
 #include "vcl/classes.h"
 #include "vcl/controls.h"
 #include "vcl/graphics.h"
+#include "vcl/msw/fonts.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,7 +3,7 @@
 // The Win32 back end's window of a control: one HWND, its font, and the
 // window procedure that turns messages into the framework's events.
 
-#include "vcl/core/controlpeer.h"
+#include "vcl/core/backend.h"
 
 #include <functional>
 #include <windows.h>
@@ -88,14 +88,6 @@ private:
     // Set while CreateWindowExW runs.
     bool FCreating = false;
 };
-
-// The font that shows a TFont, field by field.
-LOGFONTW LogFontOf(const TFont &font);
-// A font as log asks. Where its face is not installed, it is drawn in one
-// of the face's substitutes, or where the system's own choice has no glyphs
-// for a caption, in a face that has them; at the same height, weight and
-// character set.
-HFONT CreateWindowFont(LOGFONTW log);
 
 // The program's module: its resources and window classes.
 HINSTANCE ProgramInstance();

@@ -5,6 +5,7 @@
 // hue, saturation and luminosity or by red, green and blue.
 
 #include "vcl/core/customcolors.h"
+#include "vcl/core/hslcolor.h"
 
 #include <QColor>
 #include <QDialog>
@@ -36,14 +37,14 @@ public:
     ~ColorChoiceDialog() override;
 
     // The colour being chosen, always opaque.
-    QColor color() const { return m_color; }
-    CustomColorSlots customColors() const { return m_custom; }
+    QColor Color() const;
+    CustomColorSlots CustomColors() const { return FCustomColors; }
 
     // Sizes the dialog to the work area of its owner's monitor and places
     // it there: centred across the monitor, a third of the free height
     // down, moved only as far as needed to lie inside the work area. Call
     // before it is shown.
-    void place();
+    void Place();
 
     // Refuses while the hex field holds text that is no colour.
     void accept() override;
@@ -52,61 +53,57 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildUi(bool fullOpen, bool preventFullOpen);
-    QWidget *buildUiPalette();
-    QWidget *buildUiCustom();
-    QWidget *buildUiSamples();
-    QWidget *buildUiFull();
+    void BuildUi(bool fullOpen, bool preventFullOpen);
+    QWidget *BuildUiPalette();
+    QWidget *BuildUiCustom();
+    QWidget *BuildUiSamples();
+    QWidget *BuildUiFull();
 
     // Its natural size, or with the forms scrolled where that size and
     // the frame do not fit into workArea; an invalid workArea has room.
-    void fitInto(const QRect &workArea, const QMargins &frame);
-    void setRgb(const QColor &color);
-    void setHsl(double hue, double sat, double lum);
-    void clearSelection();
-    void selectSwatchOf(const QColor &color);
-    void showColor();
-    void openFullForm();
-    int nextUnsetSlot(int from) const;
-    void setAddTarget(int slot);
-    void addToCustomColors();
-    void applyHex();
-    void finishHex();
-    void markHex(bool invalid);
+    void FitInto(const QRect &workArea, const QMargins &frame);
+    void SetRgb(const QColor &color);
+    void SetHsl(double hue, double sat, double lum);
+    void ClearSelection();
+    // Chooses the basic colour that is color, if there is one.
+    void SelectSwatchOf(const QColor &color);
+    void ShowColor();
+    void OpenFullForm();
+    int NextUnsetSlot(int from) const;
+    void SetAddTarget(int slot);
+    void AddToCustomColors();
+    void ApplyHex();
+    void FinishHex();
+    void MarkHex(bool invalid);
 
-    QColor m_color;
-    QColor m_initial;
-    // Kept apart from m_color so that a grey keeps its hue and black or
-    // white its saturation while the user moves through them.
-    double m_hue = 0;
-    double m_sat = 0;
-    double m_lum = 0;
-    CustomColorSlots m_custom;
+    HslColor FColor;
+    QColor FInitial;
+    CustomColorSlots FCustomColors;
     // The slot that Add fills, -1 for none.
-    int m_addTarget = -1;
-    bool m_typingHex = false;
-    bool m_hexInvalid = false;
+    int FAddTarget = -1;
+    bool FTypingHex = false;
+    bool FHexInvalid = false;
 
-    QWidget *m_content = nullptr;
-    QScrollArea *m_scroll = nullptr;
-    colorchoice::SwatchGrid *m_basicGrid = nullptr;
-    colorchoice::SwatchGrid *m_customGrid = nullptr;
-    QPushButton *m_defineButton = nullptr;
-    QWidget *m_fullForm = nullptr;
-    colorchoice::ColorField *m_field = nullptr;
-    colorchoice::LumSlider *m_lumSlider = nullptr;
-    colorchoice::ColorSample *m_newSample = nullptr;
-    colorchoice::InitialSample *m_initialSample = nullptr;
-    QSpinBox *m_hueBox = nullptr;
-    QSpinBox *m_satBox = nullptr;
-    QSpinBox *m_lumBox = nullptr;
-    QSpinBox *m_redBox = nullptr;
-    QSpinBox *m_greenBox = nullptr;
-    QSpinBox *m_blueBox = nullptr;
-    QLineEdit *m_hexEdit = nullptr;
-    QAction *m_hexWarning = nullptr;
-    QPushButton *m_addButton = nullptr;
-    QDialogButtonBox *m_buttons = nullptr;
-    QPushButton *m_okButton = nullptr;
-    QPushButton *m_cancelButton = nullptr;
+    QWidget *FContent = nullptr;
+    QScrollArea *FScroll = nullptr;
+    colorchoice::SwatchGrid *FBasicGrid = nullptr;
+    colorchoice::SwatchGrid *FCustomGrid = nullptr;
+    QPushButton *FDefineButton = nullptr;
+    QWidget *FFullForm = nullptr;
+    colorchoice::ColorField *FField = nullptr;
+    colorchoice::LumSlider *FLumSlider = nullptr;
+    colorchoice::ColorSample *FNewSample = nullptr;
+    colorchoice::InitialSample *FInitialSample = nullptr;
+    QSpinBox *FHueBox = nullptr;
+    QSpinBox *FSatBox = nullptr;
+    QSpinBox *FLumBox = nullptr;
+    QSpinBox *FRedBox = nullptr;
+    QSpinBox *FGreenBox = nullptr;
+    QSpinBox *FBlueBox = nullptr;
+    QLineEdit *FHexEdit = nullptr;
+    QAction *FHexWarning = nullptr;
+    QPushButton *FAddButton = nullptr;
+    QDialogButtonBox *FButtons = nullptr;
+    QPushButton *FOkButton = nullptr;
+    QPushButton *FCancelButton = nullptr;
 };

@@ -10,8 +10,6 @@
 #include <QRect>
 #include <QString>
 
-class QFont;
-
 inline QString ToQString(const String &text)
 {
     return QString::fromStdU16String(text);
@@ -41,12 +39,16 @@ QColor ColorToQColor(TColor color);
 // The plain colour of a QColor; its alpha is dropped.
 TColor QColorToColor(const QColor &color);
 
-// The font as Qt draws it. It names the family and, where that is missing,
-// the installed ones with the same metrics, best first; a font with a cell
-// height is measured, the others ask nothing of the font system yet.
-QFont FontToQFont(const TFont &font);
+inline QColor ToQColor(TRgb rgb)
+{
+    return QColor(rgb.Red, rgb.Green, rgb.Blue);
+}
 
-// Names outright, spelt as installed, the family of font that draws, which
-// spares the font database a search for a family that is not there. The
-// first call has Qt list every font.
-void NameInstalledFamily(QFont &font);
+// Its alpha is dropped.
+inline TRgb ToRgb(const QColor &color)
+{
+    return TRgb{std::uint8_t(color.red()), std::uint8_t(color.green()), std::uint8_t(color.blue())};
+}
+
+// "#RRGGBB" in capitals; alpha is dropped.
+QString HexName(const QColor &color);

@@ -1,4 +1,4 @@
-#include "vcl/core/designloader.h"
+#include "vcl/core/backend.h"
 #include "vcl/qt/convert.h"
 #include "vcl/sysutils.h"
 

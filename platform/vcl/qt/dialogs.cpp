@@ -1,7 +1,7 @@
-#include "vcl/dialogs.h"
+// The colour dialog on Linux: our own, shown modally over its owner.
 
 #include "vcl/controls.h"
-#include "vcl/core/customcolors.h"
+#include "vcl/core/backend.h"
 #include "vcl/qt/colorchoicedialog.h"
 #include "vcl/qt/convert.h"
 #include "vcl/qt/peer.h"
@@ -10,19 +10,19 @@
 #include <QPointer>
 #include <memory>
 
-bool TColorDialog::Execute()
+bool ExecuteColorDialog(TComponent *owner, TColorChoice &choice)
 {
     // Without a widget application there is no dialog to show: that counts
     // as a Cancel.
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return false;
-    QWidget *owner = WidgetOf(dynamic_cast<const TControl *>(Owner()));
-    QPointer<ColorChoiceDialog> dialog = new ColorChoiceDialog(
-        owner, ColorToQColor(ColorToRGB(FColor)), ReadCustomColors(FCustomColors),
-        FOptions.Contains(cdFullOpen), FOptions.Contains(cdPreventFullOpen));
+    QWidget *ownerWidget = WidgetOf(dynamic_cast<const TControl *>(owner));
+    QPointer<ColorChoiceDialog> dialog =
+        new ColorChoiceDialog(ownerWidget, ColorToQColor(choice.Color), choice.CustomColors,
+                              choice.FullOpen, choice.PreventFullOpen);
     // Placed before its native window exists: Qt fixes a window's gravity
     // when it creates it, and a later move would be off by the frame.
-    dialog->place();
+    dialog->Place();
     const int result = dialog->exec();
     // The owner may have gone, and the dialog with it, while the dialog ran.
     if (!dialog)
@@ -30,7 +30,7 @@ bool TColorDialog::Execute()
     const std::unique_ptr<ColorChoiceDialog> done(dialog.data());
     if (result != QDialog::Accepted)
         return false;
-    FColor = QColorToColor(done->color());
-    FCustomColors = WriteCustomColors(done->customColors());
+    choice.Color = QColorToColor(done->Color());
+    choice.CustomColors = done->CustomColors();
     return true;
 }

@@ -1,5 +1,7 @@
 #include "vcl/qt/frameextents.h"
 
+#include "vcl/qt/xcbreply.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
@@ -17,13 +19,6 @@ namespace {
 // A window manager answers within milliseconds; one that does not answer
 // at all must not hold up the start.
 constexpr std::chrono::milliseconds AnswerTimeout{300};
-
-template <typename T> using XcbReply = std::unique_ptr<T, decltype(&std::free)>;
-
-template <typename T> XcbReply<T> own(T *reply)
-{
-    return XcbReply<T>(reply, &std::free);
-}
 
 using XcbConnection = std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)>;
 
@@ -44,37 +39,37 @@ private:
     bool Send(bool fixedSize, xcb_window_t root);
     std::optional<QMargins> ReadExtents();
 
-    XcbConnection connection{nullptr, &xcb_disconnect};
-    xcb_window_t window = XCB_WINDOW_NONE;
-    xcb_atom_t extentsAtom = XCB_ATOM_NONE;
-    bool asked = false;
+    XcbConnection FConnection{nullptr, &xcb_disconnect};
+    xcb_window_t FWindow = XCB_WINDOW_NONE;
+    xcb_atom_t FExtentsAtom = XCB_ATOM_NONE;
+    bool FAsked = false;
 };
 
 FrameExtentsQuery::FrameExtentsQuery(bool fixedSize)
 {
     // A connection of our own: Qt's reads its events on another thread.
     int screenNumber = 0;
-    connection.reset(xcb_connect(nullptr, &screenNumber));
-    if (xcb_connection_has_error(connection.get()))
+    FConnection.reset(xcb_connect(nullptr, &screenNumber));
+    if (xcb_connection_has_error(FConnection.get()))
         return;
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection.get()));
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(FConnection.get()));
     for (int i = 0; i < screenNumber && screens.rem; ++i)
         xcb_screen_next(&screens);
     if (screens.rem)
-        asked = Send(fixedSize, screens.data->root);
+        FAsked = Send(fixedSize, screens.data->root);
 }
 
 FrameExtentsQuery::~FrameExtentsQuery()
 {
-    if (window != XCB_WINDOW_NONE) {
-        xcb_destroy_window(connection.get(), window);
-        xcb_flush(connection.get());
+    if (FWindow != XCB_WINDOW_NONE) {
+        xcb_destroy_window(FConnection.get(), FWindow);
+        xcb_flush(FConnection.get());
     }
 }
 
 bool FrameExtentsQuery::Send(bool fixedSize, xcb_window_t root)
 {
-    xcb_connection_t *c = connection.get();
+    xcb_connection_t *c = FConnection.get();
 
     // The four names in one round trip.
     const char *const names[] = {"_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS",
@@ -85,13 +80,14 @@ bool FrameExtentsQuery::Send(bool fixedSize, xcb_window_t root)
         cookies[i] = xcb_intern_atom(c, 0, std::strlen(names[i]), names[i]);
     xcb_atom_t atoms[NameCount] = {};
     for (int i = 0; i < NameCount; ++i) {
-        const auto reply = own(xcb_intern_atom_reply(c, cookies[i], nullptr));
+        const XcbReply<xcb_intern_atom_reply_t> reply(
+            xcb_intern_atom_reply(c, cookies[i], nullptr));
         if (!reply)
             return false;
         atoms[i] = reply->atom;
     }
     const xcb_atom_t request = atoms[1];
-    extentsAtom = atoms[2];
+    FExtentsAtom = atoms[2];
 
     // Whether the window manager knows the request, asked in the same
     // round trip as the request itself.
@@ -99,9 +95,9 @@ bool FrameExtentsQuery::Send(bool fixedSize, xcb_window_t root)
         xcb_get_property(c, 0, root, atoms[0], XCB_ATOM_ATOM, 0, 4096);
 
     // An unmapped stand-in for the window to come: a normal top-level window.
-    window = xcb_generate_id(c);
+    FWindow = xcb_generate_id(c);
     const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, root, 0, 0, 1, 1, 0,
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, FWindow, root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
                       &mask);
     // The Motif hints Qt gives both our windows: a border with resize
@@ -112,26 +108,27 @@ bool FrameExtentsQuery::Send(bool fixedSize, xcb_window_t root)
                             BorderHandlesTitleMenu = 0x1e;
     const std::uint32_t motif[5] = {MotifFunctionsAndDecorations, MoveResizeClose,
                                     BorderHandlesTitleMenu, 0, 0};
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atoms[3], atoms[3], 32, 5, motif);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, FWindow, atoms[3], atoms[3], 32, 5, motif);
     if (fixedSize) {
         // WM_NORMAL_HINTS with a minimum size equal to the maximum: many
         // window managers leave the resize handles off such a window.
         constexpr std::uint32_t PMinSize = 16, PMaxSize = 32;
         std::uint32_t hints[18] = {PMinSize | PMaxSize, 0, 0, 0, 0, 1, 1, 1, 1};
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS,
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, FWindow, XCB_ATOM_WM_NORMAL_HINTS,
                             XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
     }
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
-    message.window = window;
+    message.window = FWindow;
     message.type = request;
     xcb_send_event(c, 0, root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(c);
 
-    const auto supported = own(xcb_get_property_reply(c, supportedCookie, nullptr));
+    const XcbReply<xcb_get_property_reply_t> supported(
+        xcb_get_property_reply(c, supportedCookie, nullptr));
     if (!supported || supported->format != 32)
         return false;
     const auto *list = static_cast<const xcb_atom_t *>(xcb_get_property_value(supported.get()));
@@ -141,9 +138,9 @@ bool FrameExtentsQuery::Send(bool fixedSize, xcb_window_t root)
 
 std::optional<QMargins> FrameExtentsQuery::ReadExtents()
 {
-    xcb_connection_t *c = connection.get();
-    const auto reply = own(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, window, extentsAtom, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+    xcb_connection_t *c = FConnection.get();
+    const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, FWindow, FExtentsAtom, XCB_ATOM_CARDINAL, 0, 4), nullptr));
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
         return std::nullopt;
     const auto *v = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
@@ -152,15 +149,16 @@ std::optional<QMargins> FrameExtentsQuery::ReadExtents()
 
 QMargins FrameExtentsQuery::Answer()
 {
-    if (!asked)
+    if (!FAsked)
         return {};
-    xcb_connection_t *c = connection.get();
+    xcb_connection_t *c = FConnection.get();
     std::optional<QMargins> answer;
     const auto deadline = std::chrono::steady_clock::now() + AnswerTimeout;
     for (;;) {
-        while (auto event = own(xcb_poll_for_event(c))) {
+        while (const XcbReply<xcb_generic_event_t> event{xcb_poll_for_event(c)}) {
             const auto *notify = reinterpret_cast<xcb_property_notify_event_t *>(event.get());
-            if ((event->response_type & 0x7F) == XCB_PROPERTY_NOTIFY && notify->atom == extentsAtom)
+            if ((event->response_type & 0x7F) == XCB_PROPERTY_NOTIFY &&
+                notify->atom == FExtentsAtom)
                 answer = ReadExtents();
         }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -170,11 +168,11 @@ QMargins FrameExtentsQuery::Answer()
         pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
         poll(&fd, 1, int(left.count()));
     }
-    asked = false;
+    FAsked = false;
     return answer.value_or(QMargins());
 }
 
-bool onX11()
+bool OnX11()
 {
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
@@ -186,7 +184,7 @@ struct Kind
     std::optional<QMargins> answer;
 };
 
-Kind &kind(bool fixedSize)
+Kind &KindOf(bool fixedSize)
 {
     static Kind fixed, sizeable;
     return fixedSize ? fixed : sizeable;
@@ -196,16 +194,16 @@ Kind &kind(bool fixedSize)
 
 void PrefetchFrameExtents()
 {
-    Kind &sizeable = kind(false);
-    if (onX11() && !sizeable.answer && !sizeable.pending)
+    Kind &sizeable = KindOf(false);
+    if (OnX11() && !sizeable.answer && !sizeable.pending)
         sizeable.pending = std::make_unique<FrameExtentsQuery>(false);
 }
 
 QMargins ExpectedFrameExtents(bool fixedSize)
 {
-    if (!onX11())
+    if (!OnX11())
         return {};
-    Kind &k = kind(fixedSize);
+    Kind &k = KindOf(fixedSize);
     if (!k.answer) {
         if (!k.pending)
             k.pending = std::make_unique<FrameExtentsQuery>(fixedSize);

@@ -158,7 +158,7 @@ private:
 
 // An image's size and format from its header. A PNG's are read straight
 // from its first chunk: a QImageReader costs more than decoding a small image.
-ResourceIconEngine::Image probe(const QString &path)
+ResourceIconEngine::Image Probe(const QString &path)
 {
     QFile file(path);
     // Unbuffered: 24 bytes need no read-ahead buffer.
@@ -182,7 +182,7 @@ QIcon MainIcon()
     QList<ResourceIconEngine::Image> images;
     const QDir folder(QStringLiteral(":/MAINICON"));
     for (const QString &file : folder.entryList(QDir::Files)) {
-        ResourceIconEngine::Image image = probe(folder.filePath(file));
+        ResourceIconEngine::Image image = Probe(folder.filePath(file));
         if (image.size.isValid())
             images.append(std::move(image));
     }

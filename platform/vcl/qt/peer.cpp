@@ -4,16 +4,16 @@
 #include "vcl/qt/peer.h"
 
 #include "vcl/controls.h"
-#include "vcl/core/controlpeer.h"
+#include "vcl/core/backend.h"
 #include "vcl/forms.h"
 #include "vcl/qt/convert.h"
+#include "vcl/qt/fonts.h"
 #include "vcl/qt/mainicon.h"
 #include "vcl/qt/placement.h"
 #include "vcl/stdctrls.h"
 
 #include <QEvent>
 #include <QFont>
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPointer>
@@ -23,27 +23,6 @@
 #include <xcb/xcb.h>
 
 namespace {
-
-// A new window waits for the window manager to frame it before it can be
-// drawn: the fonts of its first frame are settled and loaded meanwhile, the
-// window's request already sent.
-void LoadFontsWhileFramed(QWidget &window)
-{
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (xcb_connection_t *connection = x11 ? x11->connection() : nullptr)
-        xcb_flush(connection);
-    QList<QWidget *> widgets = window.findChildren<QWidget *>();
-    widgets.prepend(&window);
-    for (QWidget *widget : widgets) {
-        if (!widget->testAttribute(Qt::WA_SetFont))
-            continue;
-        QFont font = widget->font();
-        NameInstalledFamily(font);
-        widget->setFont(font);
-    }
-    for (QWidget *widget : widgets)
-        QFontMetricsF(widget->font()).height();
-}
 
 // What the peers of all kinds share. Interface is the framework's peer class
 // this one implements.
@@ -85,7 +64,7 @@ public:
     void SetFont(const TFont &font) override
     {
         QFont qfont = FontToQFont(font);
-        // Until the window shows, its fonts wait for LoadFontsWhileFramed.
+        // Until the window shows, its fonts wait for FormPeer::Show.
         if (FWidget->window()->testAttribute(Qt::WA_WState_Created))
             NameInstalledFamily(qfont);
         FWidget->setFont(qfont);
@@ -147,13 +126,13 @@ class CustomControlPeer;
 class CustomControlWidget : public QWidget
 {
 public:
-    explicit CustomControlWidget(CustomControlPeer &peer) : peer(peer) {}
+    explicit CustomControlWidget(CustomControlPeer &peer) : FPeer(peer) {}
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    CustomControlPeer &peer;
+    CustomControlPeer &FPeer;
 };
 
 class CustomControlPeer : public WidgetPeer<TControlPeer>
@@ -178,7 +157,7 @@ private:
 void CustomControlWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    peer.PaintWith(painter);
+    FPeer.PaintWith(painter);
 }
 
 class FormPeer : public WidgetPeer<TFormPeer>
@@ -190,10 +169,9 @@ public:
     {
         // The bounds are the outer frame's: the client area is what the
         // frame leaves.
-        const QSize border = FWidget->frameGeometry().size() - FWidget->size();
+        const QSize client = QSize(frame.Width(), frame.Height()).shrunkBy(FrameMargins(*FWidget));
         FWidget->move(frame.Left, frame.Top);
-        FWidget->resize(std::max(0, frame.Width() - border.width()),
-                        std::max(0, frame.Height() - border.height()));
+        FWidget->resize(client.expandedTo(QSize(0, 0)));
     }
 
     void SetClientSize(TSize size) override { FWidget->resize(size.cx, size.cy); }
@@ -240,9 +218,9 @@ public:
             return;
         auto *over = dynamic_cast<QtPeer *>(mainForm);
         if (position == poMainFormCenter && over && over->Widget())
-            PlaceCentredOver(*FWidget, *over->Widget());
+            PlaceCenteredOver(*FWidget, *over->Widget());
         else
-            PlaceOnScreenCentre(*FWidget);
+            PlaceOnScreenCenter(*FWidget);
     }
 
     void Close() override { FWidget->close(); }
@@ -251,8 +229,15 @@ public:
     {
         const bool first = !FWidget->testAttribute(Qt::WA_WState_Created);
         FWidget->show();
-        if (first)
-            LoadFontsWhileFramed(*FWidget);
+        if (!first)
+            return;
+        // A new window waits for the window manager to frame it before it
+        // can be drawn: its request is sent now, and the fonts of its first
+        // frame are settled and loaded meanwhile.
+        auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (xcb_connection_t *connection = x11 ? x11->connection() : nullptr)
+            xcb_flush(connection);
+        LoadFonts(*FWidget);
     }
 
 protected:

@@ -10,13 +10,13 @@
 
 namespace {
 
-TSize outerSize(const QWidget &window, bool fixedSize)
+TSize OuterSize(const QWidget &window)
 {
-    const QSize outer = window.size().grownBy(ExpectedFrameExtents(fixedSize));
+    const QSize outer = window.size().grownBy(ExpectedFrameMargins(window, false));
     return TSize{outer.width(), outer.height()};
 }
 
-void moveTo(QWidget &window, TPoint position)
+void MoveTo(QWidget &window, TPoint position)
 {
     window.move(position.X, position.Y);
 }
@@ -28,19 +28,33 @@ bool CompositorPlacesWindows()
     return QGuiApplication::platformName().startsWith(u"wayland");
 }
 
-void PlaceOnScreenCentre(QWidget &window)
+QMargins FrameMargins(const QWidget &window)
+{
+    const QRect frame = window.frameGeometry(), client = window.geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                    frame.right() - client.right(), frame.bottom() - client.bottom());
+}
+
+QMargins ExpectedFrameMargins(const QWidget &window, bool fixedSize)
+{
+    const QMargins frame = FrameMargins(window);
+    if (!frame.isNull() || CompositorPlacesWindows())
+        return frame;
+    return ExpectedFrameExtents(fixedSize);
+}
+
+void PlaceOnScreenCenter(QWidget &window)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (CompositorPlacesWindows() || !screen)
         return;
-    moveTo(window,
-           ScreenCenteredPosition(FromQRect(screen->geometry()),
-                                  FromQRect(screen->virtualGeometry()), outerSize(window, false)));
+    MoveTo(window, ScreenCenteredPosition(FromQRect(screen->geometry()),
+                                          FromQRect(screen->virtualGeometry()), OuterSize(window)));
 }
 
-void PlaceCentredOver(QWidget &window, const QWidget &over)
+void PlaceCenteredOver(QWidget &window, const QWidget &over)
 {
     if (CompositorPlacesWindows())
         return;
-    moveTo(window, CenteredOver(FromQRect(over.frameGeometry()), outerSize(window, false)));
+    MoveTo(window, CenteredOver(FromQRect(over.frameGeometry()), OuterSize(window)));
 }

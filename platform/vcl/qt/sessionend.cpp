@@ -17,7 +17,7 @@ volatile sig_atomic_t signalSocket = -1;
 
 // Only what is async-signal-safe: one byte into the pair, errno untouched.
 // A full socket means a byte is already waiting, which is enough.
-void onSignal(int)
+void OnSignal(int)
 {
     const int savedErrno = errno;
     const int fd = signalSocket;
@@ -44,7 +44,7 @@ SessionEndWatcher::SessionEndWatcher(std::function<QWidget *()> mainWindow)
             FPrevious[i].sa_handler == SIG_IGN)
             continue;
         struct sigaction action = {};
-        action.sa_handler = onSignal;
+        action.sa_handler = OnSignal;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
         FInstalled[i] = sigaction(WatchedSignals[i], &action, nullptr) == 0;

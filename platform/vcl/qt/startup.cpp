@@ -1,5 +1,7 @@
 #include "vcl/qt/startup.h"
 
+#include "vcl/qt/xcbreply.h"
+
 #include <QByteArrayList>
 #include <QFile>
 #include <QString>
@@ -66,8 +68,6 @@ QByteArray machineId()
     return {};
 }
 
-template <typename T> using XcbReply = std::unique_ptr<T, decltype(&std::free)>;
-
 // The address of the bus that dbus-launch autolaunched earlier for this
 // user on this X display, found as dbus-launch itself finds it: the owner
 // of a selection named after the user and the machine holds it in a
@@ -93,22 +93,19 @@ QByteArray autolaunchedBus()
     const xcb_intern_atom_cookie_t propertyCookie =
         xcb_intern_atom(c, 1, property.size(), property.constData());
     const XcbReply<xcb_intern_atom_reply_t> selectionAtom(
-        xcb_intern_atom_reply(c, selectionCookie, nullptr), &std::free);
+        xcb_intern_atom_reply(c, selectionCookie, nullptr));
     const XcbReply<xcb_intern_atom_reply_t> propertyAtom(
-        xcb_intern_atom_reply(c, propertyCookie, nullptr), &std::free);
+        xcb_intern_atom_reply(c, propertyCookie, nullptr));
     if (!selectionAtom || !propertyAtom || selectionAtom->atom == XCB_ATOM_NONE ||
         propertyAtom->atom == XCB_ATOM_NONE)
         return {};
     const XcbReply<xcb_get_selection_owner_reply_t> owner(
-        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selectionAtom->atom), nullptr),
-        &std::free);
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selectionAtom->atom), nullptr));
     if (!owner || owner->owner == XCB_WINDOW_NONE)
         return {};
-    const XcbReply<xcb_get_property_reply_t> address(
-        xcb_get_property_reply(
-            c, xcb_get_property(c, 0, owner->owner, propertyAtom->atom, XCB_ATOM_STRING, 0, 1024),
-            nullptr),
-        &std::free);
+    const XcbReply<xcb_get_property_reply_t> address(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, owner->owner, propertyAtom->atom, XCB_ATOM_STRING, 0, 1024),
+        nullptr));
     if (!address || address->format != 8)
         return {};
     return QByteArray(static_cast<const char *>(xcb_get_property_value(address.get())),

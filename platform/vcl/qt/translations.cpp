@@ -19,7 +19,7 @@ const char *const TranslatorName = "ovalora-translator";
     QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
 };
 
-void install(const QLocale &locale, const QString &name, const QString &directory)
+void InstallTranslator(const QLocale &locale, const QString &name, const QString &directory)
 {
     auto *translator = new QTranslator(QCoreApplication::instance());
     translator->setObjectName(QLatin1StringView(TranslatorName));
@@ -46,6 +46,7 @@ void InstallTranslations(const QLocale &locale)
     qDeleteAll(app->findChildren<QTranslator *>(QLatin1StringView(TranslatorName),
                                                 Qt::FindDirectChildrenOnly));
     // The one installed last is asked first: ours before Qt's.
-    install(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    install(locale, QStringLiteral("ovalora"), QStringLiteral(":/i18n"));
+    InstallTranslator(locale, QStringLiteral("qtbase"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    InstallTranslator(locale, QStringLiteral("ovalora"), QStringLiteral(":/i18n"));
 }

@@ -11,7 +11,7 @@ struct TestSurface::Native
     int width = 0;
 };
 
-TestSurface::TestSurface(int width, int height) : native(std::make_unique<Native>())
+TestSurface::TestSurface(int width, int height) : FNative(std::make_unique<Native>())
 {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
@@ -22,30 +22,30 @@ TestSurface::TestSurface(int width, int height) : native(std::make_unique<Native
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void *bits = nullptr;
-    native->dc = CreateCompatibleDC(nullptr);
-    native->bitmap = CreateDIBSection(native->dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    native->previous = SelectObject(native->dc, native->bitmap);
-    native->bits = static_cast<const std::uint32_t *>(bits);
-    native->width = width;
+    FNative->dc = CreateCompatibleDC(nullptr);
+    FNative->bitmap = CreateDIBSection(FNative->dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    FNative->previous = SelectObject(FNative->dc, FNative->bitmap);
+    FNative->bits = static_cast<const std::uint32_t *>(bits);
+    FNative->width = width;
     const RECT all{0, 0, width, height};
-    FillRect(native->dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    FillRect(FNative->dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
 }
 
 TestSurface::~TestSurface()
 {
-    SelectObject(native->dc, native->previous);
-    DeleteObject(native->bitmap);
-    DeleteDC(native->dc);
+    SelectObject(FNative->dc, FNative->previous);
+    DeleteObject(FNative->bitmap);
+    DeleteDC(FNative->dc);
 }
 
 HDC TestSurface::Handle() const
 {
-    return native->dc;
+    return FNative->dc;
 }
 
 ARGB TestSurface::Pixel(int x, int y) const
 {
     GdiFlush();
     // A 32-bit DIB holds blue, green, red and an unused byte: ARGB's order.
-    return native->bits[y * native->width + x] | 0xFF000000u;
+    return FNative->bits[y * FNative->width + x] | 0xFF000000u;
 }

@@ -9,24 +9,24 @@ struct TestSurface::Native
     QPainter painter;
 };
 
-TestSurface::TestSurface(int width, int height) : native(std::make_unique<Native>())
+TestSurface::TestSurface(int width, int height) : FNative(std::make_unique<Native>())
 {
-    native->image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-    native->image.fill(Qt::white);
-    native->painter.begin(&native->image);
+    FNative->image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    FNative->image.fill(Qt::white);
+    FNative->painter.begin(&FNative->image);
 }
 
 TestSurface::~TestSurface()
 {
-    native->painter.end();
+    FNative->painter.end();
 }
 
 HDC TestSurface::Handle() const
 {
-    return &native->painter;
+    return &FNative->painter;
 }
 
 ARGB TestSurface::Pixel(int x, int y) const
 {
-    return native->image.pixel(x, y) | 0xFF000000u;
+    return FNative->image.pixel(x, y) | 0xFF000000u;
 }

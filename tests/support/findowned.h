@@ -3,7 +3,6 @@
 // Finding a test's components by class.
 
 #include "classes.h"
-#include "components.h"
 
 // The first component of class T that owner owns; nullptr if none.
 template <typename T> T *FindOwned(const TComponent *owner)

@@ -8,6 +8,7 @@ import sys
 import time
 import unittest
 
+from shapecheck import BUTTON1_CENTER
 from xsession import XSession
 
 # Starts the program with the three signals at their default, whatever the
@@ -21,17 +22,14 @@ DEFAULT_SIGNALS = [sys.executable, "-c",
 # What a session end may take, from the signal to the exit.
 DEADLINE = 1.0
 
-BUTTON1_CENTRE = (47, 16)
-
 
 class SignalTest(unittest.TestCase):
     def setUp(self):
-        self.x = XSession(self).__enter__()
-        self.addCleanup(self.x.__exit__, None, None, None)
+        self.x = self.enterContext(XSession(self))
 
     def open_dialog(self, app):
-        self.x.run(["xdotool", "mousemove", "--window", app.window, str(BUTTON1_CENTRE[0]),
-                    str(BUTTON1_CENTRE[1]), "click", "1"])
+        self.x.run(["xdotool", "mousemove", "--window", app.window, str(BUTTON1_CENTER[0]),
+                    str(BUTTON1_CENTER[1]), "click", "1"])
         app.wait_dialog()
 
     def test_signal_ends_program_with_exit_code_0(self):

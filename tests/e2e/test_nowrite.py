@@ -13,6 +13,7 @@ import signal
 import subprocess
 import unittest
 
+from shapecheck import BUTTON1_CENTER
 from xsession import XSession, program_path
 
 TRACED = ("execve,creat,open,openat,openat2,rename,renameat,renameat2,unlink,unlinkat,mkdir,mkdirat,"
@@ -25,8 +26,6 @@ WRITE_FLAGS = ("O_WRONLY", "O_RDWR", "O_CREAT", "O_TRUNC", "O_APPEND", "O_TMPFIL
 # terminal are devices, not files; /proc/self is the kernel's view of the
 # process. Nothing else: not /tmp, not the home, not the runtime folder.
 ALLOWED = (re.compile(r"^/dev/(null|tty)$"), re.compile(r"^/proc/(self|\d+)/"))
-
-BUTTON1_CENTRE = (47, 16)
 
 CALL = re.compile(r"^(?:\[pid\s+)?(\d+)\]?\s+(\w+)\((.*)$")
 
@@ -148,8 +147,8 @@ class NoWriteTest(unittest.TestCase):
             app = x.start(wrapper=["strace", "-f", "-qq", "-e", "trace=" + TRACED, "-o", log],
                           env=env, search=["--name", "^GDI\\+ Ovalora$"])
             window = app.wait_mapped()
-            press = ["xdotool", "mousemove", "--window", window, str(BUTTON1_CENTRE[0]),
-                     str(BUTTON1_CENTRE[1]), "click", "1"]
+            press = ["xdotool", "mousemove", "--window", window, str(BUTTON1_CENTER[0]),
+                     str(BUTTON1_CENTER[1]), "click", "1"]
 
             # Custom colours defined and confirmed, then an opening that is
             # cancelled.
