@@ -49,7 +49,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "..")
 sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
 sys.path.insert(0, os.path.join(ROOT, "tests", "windows"))
-from shapecheck import ELLIPSE_CENTRE, GREEN  # noqa: E402
+from shapecheck import ELLIPSE_CENTER, GREEN  # noqa: E402
 from winesession import wine_env  # noqa: E402
 from xsession import XSession, wait_until  # noqa: E402
 
@@ -187,8 +187,8 @@ class Watcher:
             return None, False
         return (attributes.width, attributes.height), attributes.map_state == 2
 
-    def watch(self, process, size, point, colour, timeout=30.0):
-        """Follows the new windows until the one of `size` shows `colour` at
+    def watch(self, process, size, point, color, timeout=30.0):
+        """Follows the new windows until the one of `size` shows `color` at
         `point`; returns the window and when it was created, mapped and
         shown, in CLOCK_MONOTONIC ns."""
         x = self.x
@@ -200,7 +200,7 @@ class Watcher:
         fd = x.XConnectionNumber(self.dpy)
 
         def shows():
-            return self.pixel(window, point[0], point[1]) == colour
+            return self.pixel(window, point[0], point[1]) == color
 
         while True:
             while x.XPending(self.dpy):
@@ -257,7 +257,7 @@ def first_frame(x, watcher, exe, env):
     app = x.start(program="wine", args=[exe], env=env)
     try:
         window, created, mapped, shown = watcher.watch(app.process, CLIENT_SIZE,
-                                                       ELLIPSE_CENTRE, GREEN)
+                                                       ELLIPSE_CENTER, GREEN)
         hwm = peak_resident_kib(app.process.pid)
         time.sleep(0.5)
         settled = peak_resident_kib(app.process.pid)
