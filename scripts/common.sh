@@ -30,12 +30,23 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
     fonts-ipafont-gothic qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 
 # What building ovalora.exe and testing it under Wine needs besides: the
-# 32-bit mingw-w64 cross compiler with its binutils, 32-bit Wine, and the
-# CJK face many desktops have (it comes with Ghostscript), to which Wine maps
-# the design's missing Japanese face: it has no Latin glyphs, so the tests
-# see the program choose a face that draws the caption.
-WINDOWS_PACKAGES=(g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386
+# 32-bit mingw-w64 cross compiler with its binutils, 32-bit Wine, wrestool
+# to read its version resource, and the CJK face many desktops have (it
+# comes with Ghostscript), to which Wine maps the design's missing Japanese
+# face: it has no Latin glyphs, so the tests see the program choose a face
+# that draws the caption.
+WINDOWS_PACKAGES=(g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386 icoutils
     fonts-droid-fallback)
+
+# What building the Debian package and checking it needs besides (its
+# Build-Depends that the lists above lack: the tests it runs need the second
+# font and the validators), and what testing it needs: a throwaway Debian root
+# to install it in.
+DEB_PACKAGES=(build-essential debhelper dpkg-dev lintian python3 appstream desktop-file-utils
+    fonts-wqy-microhei debootstrap)
+
+# What making the Windows installer needs.
+INSTALLER_PACKAGES=(nsis)
 
 # What showing it on a virtual display needs.
 VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth openbox x11-utils xdotool wmctrl imagemagick)
@@ -47,10 +58,12 @@ VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth openbox x11-utils xdotool wmctrl imagemagic
 # accessibility bus with clients that read it as a screen reader does (on a
 # private session bus too), and the locales the program is run under in other
 # languages, with a font for Simplified Chinese and the keyboard layouts to
-# type in them.
+# type in them; and programs that exchange colours with the dialog: the
+# clipboard clients of X11 and Wayland, and GTK's colour chooser (zenity).
 TEST_PACKAGES=("${VIRTUAL_DISPLAY_PACKAGES[@]}" icewm weston x11-xserver-utils python3
     desktop-file-utils appstream strace dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi
-    gir1.2-atspi-2.0 locales-all fonts-wqy-microhei x11-xkb-utils)
+    gir1.2-atspi-2.0 libatk-adaptor locales-all fonts-wqy-microhei x11-xkb-utils xclip wl-clipboard
+    zenity)
 
 # ensure_i386: 32-bit Wine comes from the i386 architecture, which a fresh
 # amd64 machine does not have yet.

@@ -305,6 +305,33 @@
         <source>Every custom color is set: choose the one to replace</source>
         <translation>جميع الألوان المخصصة معيّنة: اختر اللون المراد استبداله</translation>
     </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>التقاط &amp;لون من الشاشة</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no color</source>
+        <translation>لا تحوي الحافظة لونًا</translation>
+    </message>
+</context>
+<context>
+    <name>ColorPortal</name>
+    <message>
+        <source>Looking for the desktop portal</source>
+        <translation>جارٍ البحث عن بوابة سطح المكتب</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and there is no session bus to reach it</source>
+        <translation>يحتاج التقاط اللون إلى بوابة سطح المكتب، ولا يوجد ناقل جلسة للوصول إليها</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and the session bus cannot be reached</source>
+        <translation>يحتاج التقاط اللون إلى بوابة سطح المكتب، وتعذّر الوصول إلى ناقل الجلسة</translation>
+    </message>
+    <message>
+        <source>Picking a color needs a desktop portal that offers it, and there is none</source>
+        <translation>يحتاج التقاط اللون إلى بوابة سطح مكتب توفّره، ولا توجد بوابة كهذه</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -322,6 +349,13 @@
     <message>
         <source>Cancel</source>
         <translation>إلغاء الأمر</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenColorPicker</name>
+    <message>
+        <source>This display offers no way to read the screen</source>
+        <translation>لا يتيح هذا العرض قراءة الشاشة</translation>
     </message>
 </context>
 <context>

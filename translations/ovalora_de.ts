@@ -304,6 +304,33 @@
         <source>Every custom color is set: choose the one to replace</source>
         <translation>Alle benutzerdefinierten Farben sind belegt: Wählen Sie die zu ersetzende Farbe</translation>
     </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>Farbe vom Bildschirm &amp;aufnehmen</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no color</source>
+        <translation>Die Zwischenablage enthält keine Farbe</translation>
+    </message>
+</context>
+<context>
+    <name>ColorPortal</name>
+    <message>
+        <source>Looking for the desktop portal</source>
+        <translation>Desktop-Portal wird gesucht</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and there is no session bus to reach it</source>
+        <translation>Zum Aufnehmen einer Farbe ist das Desktop-Portal nötig, und es gibt keinen Sitzungsbus, um es zu erreichen</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and the session bus cannot be reached</source>
+        <translation>Zum Aufnehmen einer Farbe ist das Desktop-Portal nötig, und der Sitzungsbus ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>Picking a color needs a desktop portal that offers it, and there is none</source>
+        <translation>Zum Aufnehmen einer Farbe ist ein Desktop-Portal nötig, das es anbietet, und es gibt keines</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -321,6 +348,13 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenColorPicker</name>
+    <message>
+        <source>This display offers no way to read the screen</source>
+        <translation>Diese Anzeige erlaubt kein Auslesen des Bildschirms</translation>
     </message>
 </context>
 <context>

@@ -304,6 +304,33 @@
         <source>Every custom color is set: choose the one to replace</source>
         <translation>Toutes les couleurs personnalisées sont définies&#xa0;: choisissez celle à remplacer</translation>
     </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>Prélever à l&apos;é&amp;cran</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no color</source>
+        <translation>Le presse-papiers ne contient aucune couleur</translation>
+    </message>
+</context>
+<context>
+    <name>ColorPortal</name>
+    <message>
+        <source>Looking for the desktop portal</source>
+        <translation>Recherche du portail de bureau</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and there is no session bus to reach it</source>
+        <translation>Prélever une couleur demande le portail de bureau, et aucun bus de session ne permet de l&apos;atteindre</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and the session bus cannot be reached</source>
+        <translation>Prélever une couleur demande le portail de bureau, et le bus de session est injoignable</translation>
+    </message>
+    <message>
+        <source>Picking a color needs a desktop portal that offers it, and there is none</source>
+        <translation>Prélever une couleur demande un portail de bureau qui le permette, et il n&apos;y en a aucun</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -321,6 +348,13 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenColorPicker</name>
+    <message>
+        <source>This display offers no way to read the screen</source>
+        <translation>Cet affichage ne permet pas de lire l&apos;écran</translation>
     </message>
 </context>
 <context>

@@ -304,6 +304,33 @@
         <source>Every custom color is set: choose the one to replace</source>
         <translation>すべての作成した色が設定済みです。置き換える色を選んでください</translation>
     </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>画面から色を取得(&amp;P)</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no color</source>
+        <translation>クリップボードに色がありません</translation>
+    </message>
+</context>
+<context>
+    <name>ColorPortal</name>
+    <message>
+        <source>Looking for the desktop portal</source>
+        <translation>デスクトップ ポータルを探しています</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and there is no session bus to reach it</source>
+        <translation>色の取得にはデスクトップ ポータルが必要ですが、接続するセッション バスがありません</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and the session bus cannot be reached</source>
+        <translation>色の取得にはデスクトップ ポータルが必要ですが、セッション バスに接続できません</translation>
+    </message>
+    <message>
+        <source>Picking a color needs a desktop portal that offers it, and there is none</source>
+        <translation>色の取得に対応したデスクトップ ポータルがありません</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -321,6 +348,13 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenColorPicker</name>
+    <message>
+        <source>This display offers no way to read the screen</source>
+        <translation>このディスプレイでは画面を読み取れません</translation>
     </message>
 </context>
 <context>

@@ -304,6 +304,33 @@
         <source>Every custom color is set: choose the one to replace</source>
         <translation>所有自定义颜色均已设置：请选择要替换的颜色</translation>
     </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>从屏幕取色(&amp;P)</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no color</source>
+        <translation>剪贴板中没有颜色</translation>
+    </message>
+</context>
+<context>
+    <name>ColorPortal</name>
+    <message>
+        <source>Looking for the desktop portal</source>
+        <translation>正在查找桌面门户</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and there is no session bus to reach it</source>
+        <translation>取色需要桌面门户，但没有可连接的会话总线</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and the session bus cannot be reached</source>
+        <translation>取色需要桌面门户，但无法连接会话总线</translation>
+    </message>
+    <message>
+        <source>Picking a color needs a desktop portal that offers it, and there is none</source>
+        <translation>没有支持取色的桌面门户</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -321,6 +348,13 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenColorPicker</name>
+    <message>
+        <source>This display offers no way to read the screen</source>
+        <translation>此显示无法读取屏幕</translation>
     </message>
 </context>
 <context>

@@ -165,6 +165,17 @@ class AccessibilityTest(unittest.TestCase):
         self.assertTrue(green.get_state_set().contains(Atspi.StateType.CHECKED))
         press(find(dialog, "Cancel", Atspi.Role.PUSH_BUTTON))
 
+    def test_the_screen_picker_button_has_a_name_and_an_action(self):
+        dialog = self.open_dialog()
+        pick = find(dialog, "Pick Screen Color", Atspi.Role.PUSH_BUTTON)
+        self.assertIsNotNone(pick)
+        actions = [pick.get_action_name(i).lower() for i in range(pick.get_n_actions())]
+        self.assertIn("press", actions)
+        # On X11 it can always pick.
+        self.assertTrue(pick.get_state_set().contains(Atspi.StateType.ENABLED))
+        self.assertEqual(pick.get_description(), "")
+        press(find(dialog, "Cancel", Atspi.Role.PUSH_BUTTON))
+
     def test_a_color_chosen_by_actions_alone_becomes_the_fill(self):
         dialog = self.open_dialog()
         blue = find(dialog, "Blue", Atspi.Role.RADIO_BUTTON)

@@ -55,7 +55,8 @@ class InstallTest(unittest.TestCase):
     def test_files_land_where_the_desktop_looks(self):
         icon = os.path.join(self.data, "icons", "hicolor", "scalable", "apps", f"{APP_ID}.svg")
         program = os.path.join(self.prefix, ENV["OVALORA_BINDIR"], "ovalora")
-        for path in (program, self.desktop, self.metainfo, icon):
+        manual = os.path.join(self.prefix, ENV["OVALORA_MANDIR"], "man1", "ovalora.1")
+        for path in (program, self.desktop, self.metainfo, icon, manual):
             with self.subTest(path=os.path.relpath(path, self.prefix)):
                 self.assertTrue(os.path.isfile(path))
 

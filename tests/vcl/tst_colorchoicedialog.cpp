@@ -22,7 +22,7 @@
 namespace {
 
 // The accessible names of the swatches shown as chosen.
-QStringList checkedSwatches(const QWidget *root)
+QStringList CheckedSwatches(const QWidget *root)
 {
     QStringList names;
     for (QAbstractButton *b : root->findChildren<QAbstractButton *>()) {
@@ -38,7 +38,7 @@ struct Opened
     ColorChoiceDialog *operator->() const { return dialog.get(); }
 };
 
-Opened open(QColor initial, const CustomColorSlots &custom = UnsetSlots(), bool fullOpen = false,
+Opened Open(QColor initial, const CustomColorSlots &custom = UnsetSlots(), bool fullOpen = false,
             bool preventFullOpen = false)
 {
     Opened o{
@@ -49,7 +49,7 @@ Opened open(QColor initial, const CustomColorSlots &custom = UnsetSlots(), bool 
     return o;
 }
 
-void typeInto(QWidget *field, const QString &text)
+void TypeInto(QWidget *field, const QString &text)
 {
     field->setFocus();
     if (auto *box = qobject_cast<QSpinBox *>(field))
@@ -60,17 +60,17 @@ void typeInto(QWidget *field, const QString &text)
 }
 
 // A colour as the dialog gives it: eight bits a channel.
-QColor rgb8(const QColor &c)
+QColor Rgb8(const QColor &c)
 {
     return QColor(c.red(), c.green(), c.blue());
 }
 
-QSpinBox *number(const QWidget *root, const char *name)
+QSpinBox *Number(const QWidget *root, const char *name)
 {
     return Named<QSpinBox>(root, QString::fromLatin1(name));
 }
 
-QAbstractButton *customSwatch(const QWidget *root, int slot)
+QAbstractButton *CustomSwatch(const QWidget *root, int slot)
 {
     const QString prefix = QStringLiteral("Custom color %1,").arg(slot + 1);
     for (QAbstractButton *b : root->findChildren<QAbstractButton *>()) {
@@ -80,7 +80,7 @@ QAbstractButton *customSwatch(const QWidget *root, int slot)
     return nullptr;
 }
 
-QImage grabbed(QWidget *w)
+QImage Grabbed(QWidget *w)
 {
     return w->grab().toImage();
 }
@@ -104,7 +104,7 @@ struct FocusWatch : QObject
 };
 
 // A widget painted as on a screen of this scale, on the window's colour.
-QImage rendered(QWidget *w, qreal scale)
+QImage Rendered(QWidget *w, qreal scale)
 {
     QImage image(w->size() * scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
@@ -113,7 +113,7 @@ QImage rendered(QWidget *w, qreal scale)
     return image;
 }
 
-std::uint32_t toColorRef(const QColor &c)
+std::uint32_t ToColorRef(const QColor &c)
 {
     return std::uint32_t(c.red()) | std::uint32_t(c.green()) << 8 | std::uint32_t(c.blue()) << 16;
 }
@@ -182,7 +182,7 @@ void tst_ColorChoiceDialog::basicPaletteHoldsPrimariesSecondariesAndGrays()
 {
     QFETCH(QString, name);
     QFETCH(QColor, expected);
-    const Opened d = open(QColor(1, 2, 3));
+    const Opened d = Open(QColor(1, 2, 3));
     auto *swatch = Named<QAbstractButton>(d.dialog.get(), name);
     QVERIFY(swatch);
     QTest::mouseClick(swatch, Qt::LeftButton);
@@ -222,8 +222,8 @@ void tst_ColorChoiceDialog::presetIsChosenWhereItAppears()
     CustomColorSlots custom = UnsetSlots();
     if (slot >= 0)
         custom[std::size_t(slot)] = slotValue;
-    const Opened d = open(initial, custom, true);
-    QCOMPARE(checkedSwatches(d.dialog.get()), checked);
+    const Opened d = Open(initial, custom, true);
+    QCOMPARE(CheckedSwatches(d.dialog.get()), checked);
     QCOMPARE(d->Color(), initial);
     QCOMPARE(Named<QLineEdit>(d.dialog.get(), "Hex color")->text(), initial.name().toUpper());
     QCOMPARE(Named(d.dialog.get(), "New")->accessibleDescription(), initial.name().toUpper());
@@ -232,22 +232,22 @@ void tst_ColorChoiceDialog::presetIsChosenWhereItAppears()
 
 void tst_ColorChoiceDialog::presetAlphaIsDropped()
 {
-    const Opened d = open(QColor(10, 20, 30, 40));
+    const Opened d = Open(QColor(10, 20, 30, 40));
     QCOMPARE(d->Color(), QColor(10, 20, 30));
     QCOMPARE(d->Color().alpha(), 255);
 }
 
 void tst_ColorChoiceDialog::clickOnBasicSwatchChoosesIt()
 {
-    const Opened d = open(QColor(0, 255, 0), UnsetSlots(), true);
+    const Opened d = Open(QColor(0, 255, 0), UnsetSlots(), true);
     QTest::mouseClick(Named<QAbstractButton>(d.dialog.get(), "Blue"), Qt::LeftButton);
     QCOMPARE(d->Color(), QColor(0, 0, 255));
-    QCOMPARE(checkedSwatches(d.dialog.get()), QStringList{"Blue"});
-    QCOMPARE(number(d.dialog.get(), "Hue")->value(), 240);
-    QCOMPARE(number(d.dialog.get(), "Saturation")->value(), 100);
-    QCOMPARE(number(d.dialog.get(), "Luminosity")->value(), 50);
-    QCOMPARE(number(d.dialog.get(), "Red")->value(), 0);
-    QCOMPARE(number(d.dialog.get(), "Blue")->value(), 255);
+    QCOMPARE(CheckedSwatches(d.dialog.get()), QStringList{"Blue"});
+    QCOMPARE(Number(d.dialog.get(), "Hue")->value(), 240);
+    QCOMPARE(Number(d.dialog.get(), "Saturation")->value(), 100);
+    QCOMPARE(Number(d.dialog.get(), "Luminosity")->value(), 50);
+    QCOMPARE(Number(d.dialog.get(), "Red")->value(), 0);
+    QCOMPARE(Number(d.dialog.get(), "Blue")->value(), 255);
     QCOMPARE(Named<QLineEdit>(d.dialog.get(), "Hex color")->text(), QString("#0000FF"));
 }
 
@@ -269,11 +269,11 @@ void tst_ColorChoiceDialog::typedValuesStayInStepAndClamp_data()
                          << "240" << QColor(0, 0, 255) << QList<int>{240, 100, 50};
     QTest::newRow("hue past the maximum")
         << red << "Hue"
-        << "400" << rgb8(QColor::fromHslF(359 / 360.f, 1.f, 0.5f).toRgb())
+        << "400" << Rgb8(QColor::fromHslF(359 / 360.f, 1.f, 0.5f).toRgb())
         << QList<int>{359, 100, 50};
     QTest::newRow("saturation to grey")
         << red << "Saturation"
-        << "0" << rgb8(QColor::fromHslF(0.f, 0.f, 0.5f).toRgb()) << QList<int>{0, 0, 50};
+        << "0" << Rgb8(QColor::fromHslF(0.f, 0.f, 0.5f).toRgb()) << QList<int>{0, 0, 50};
     QTest::newRow("saturation past the maximum")
         << QColor(191, 64, 64) << "Saturation"
         << "150" << QColor(255, 0, 0) << QList<int>{0, 100, 50};
@@ -307,22 +307,22 @@ void tst_ColorChoiceDialog::typedValuesStayInStepAndClamp()
     QFETCH(QString, typed);
     QFETCH(QColor, expected);
     QFETCH(QList<int>, hsl);
-    const Opened d = open(initial, UnsetSlots(), true);
+    const Opened d = Open(initial, UnsetSlots(), true);
     // A swatch may have the same name as a box: the boxes are wanted here.
     QWidget *target = Named<QSpinBox>(d.dialog.get(), field);
     if (!target)
         target = Named<QLineEdit>(d.dialog.get(), field);
     QVERIFY(target);
-    typeInto(target, typed);
+    TypeInto(target, typed);
     // Leaving the field shows what was typed in the dialog's own form.
-    number(d.dialog.get(), "Hue")->setFocus();
+    Number(d.dialog.get(), "Hue")->setFocus();
     QCOMPARE(d->Color(), expected);
-    QCOMPARE(number(d.dialog.get(), "Red")->value(), expected.red());
-    QCOMPARE(number(d.dialog.get(), "Green")->value(), expected.green());
-    QCOMPARE(number(d.dialog.get(), "Blue")->value(), expected.blue());
-    QCOMPARE(number(d.dialog.get(), "Hue")->value(), hsl[0]);
-    QCOMPARE(number(d.dialog.get(), "Saturation")->value(), hsl[1]);
-    QCOMPARE(number(d.dialog.get(), "Luminosity")->value(), hsl[2]);
+    QCOMPARE(Number(d.dialog.get(), "Red")->value(), expected.red());
+    QCOMPARE(Number(d.dialog.get(), "Green")->value(), expected.green());
+    QCOMPARE(Number(d.dialog.get(), "Blue")->value(), expected.blue());
+    QCOMPARE(Number(d.dialog.get(), "Hue")->value(), hsl[0]);
+    QCOMPARE(Number(d.dialog.get(), "Saturation")->value(), hsl[1]);
+    QCOMPARE(Number(d.dialog.get(), "Luminosity")->value(), hsl[2]);
     QCOMPARE(Named<QLineEdit>(d.dialog.get(), "Hex color")->text().toUpper(),
              expected.name().toUpper());
 }
@@ -353,7 +353,7 @@ void tst_ColorChoiceDialog::typedOrPastedHex()
     QFETCH(QString, text);
     QFETCH(QColor, expected);
     const QColor initial(0x12, 0x34, 0x56);
-    const Opened d = open(initial);
+    const Opened d = Open(initial);
     auto *hex = Named<QLineEdit>(d.dialog.get(), "Hex color");
     QVERIFY(hex->isVisible());
     QApplication::clipboard()->setText(text);
@@ -408,18 +408,18 @@ void tst_ColorChoiceDialog::addNeverOverwritesAnUnchosenSlot()
     CustomColorSlots custom = UnsetSlots();
     for (int i = 0; i < setBefore; ++i)
         custom[std::size_t(i)] = 0x010101u * std::uint32_t(i + 1);
-    const Opened d = open(QColor(0x12, 0x34, 0x56), custom, true);
+    const Opened d = Open(QColor(0x12, 0x34, 0x56), custom, true);
     if (chosenSlot >= 0)
-        QTest::mouseClick(customSwatch(d.dialog.get(), chosenSlot), Qt::LeftButton);
+        QTest::mouseClick(CustomSwatch(d.dialog.get(), chosenSlot), Qt::LeftButton);
     QPushButton *add = Button(d.dialog.get(), "Add to Custom Colors");
     CustomColorSlots expected = custom;
-    const QColor colours[] = {QColor(0xAB, 0xCD, 0xEF), QColor(0x65, 0x43, 0x21)};
+    const QColor colors[] = {QColor(0xAB, 0xCD, 0xEF), QColor(0x65, 0x43, 0x21)};
     for (int i = 0; i < 2; ++i) {
-        typeInto(Named(d.dialog.get(), "Hex color"), colours[i].name());
+        TypeInto(Named(d.dialog.get(), "Hex color"), colors[i].name());
         QCOMPARE(add->isEnabled(), filled[i] >= 0);
         QTest::mouseClick(add, Qt::LeftButton);
         if (filled[i] >= 0)
-            expected[std::size_t(filled[i])] = toColorRef(colours[i]);
+            expected[std::size_t(filled[i])] = ToColorRef(colors[i]);
         QCOMPARE(d->CustomColors(), expected);
     }
     if (filled[1] >= 0)
@@ -434,22 +434,22 @@ void tst_ColorChoiceDialog::whereAddGoesIsNotTheChosenColor()
     CustomColorSlots custom = UnsetSlots();
     custom[0] = 0x563412u;
     custom[1] = 0x0000FFu;
-    const Opened d = open(QColor(0x12, 0x34, 0x56), custom, true);
+    const Opened d = Open(QColor(0x12, 0x34, 0x56), custom, true);
     const QString here = "Add to Custom Colors puts the color here";
-    QAbstractButton *chosen = customSwatch(d.dialog.get(), 0);
-    QAbstractButton *next = customSwatch(d.dialog.get(), 2);
+    QAbstractButton *chosen = CustomSwatch(d.dialog.get(), 0);
+    QAbstractButton *next = CustomSwatch(d.dialog.get(), 2);
     QVERIFY(chosen->isChecked());
     QVERIFY(!chosen->accessibleDescription().contains(here));
     QVERIFY(!next->isChecked());
     QCOMPARE(next->accessibleDescription(), here);
     // Two unset slots look alike unless one is where Add goes.
-    QVERIFY(grabbed(next) != grabbed(customSwatch(d.dialog.get(), 3)));
+    QVERIFY(Grabbed(next) != Grabbed(CustomSwatch(d.dialog.get(), 3)));
 
     QTest::mouseClick(Button(d.dialog.get(), "Add to Custom Colors"), Qt::LeftButton);
     QCOMPARE(d->CustomColors()[0], 0x563412u);
     QCOMPARE(d->CustomColors()[2], 0x563412u);
     QVERIFY(!next->accessibleDescription().contains(here));
-    QCOMPARE(customSwatch(d.dialog.get(), 3)->accessibleDescription(), here);
+    QCOMPARE(CustomSwatch(d.dialog.get(), 3)->accessibleDescription(), here);
 }
 
 void tst_ColorChoiceDialog::addByMnemonicTakesTheColorShown_data()
@@ -465,7 +465,7 @@ void tst_ColorChoiceDialog::addByMnemonicTakesTheColorShown()
 {
     QFETCH(QList<int>, after);
     QFETCH(bool, accepted);
-    const Opened d = open(QColor(0x12, 0x34, 0x56), UnsetSlots(), true);
+    const Opened d = Open(QColor(0x12, 0x34, 0x56), UnsetSlots(), true);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
     // No wait: the keys come as fast as a user or a script may type them.
     for (int key : after) {
@@ -484,9 +484,9 @@ void tst_ColorChoiceDialog::addByMnemonicTakesTheColorShown()
 void tst_ColorChoiceDialog::shortFormShowsTheColorAndGoesBackToInitial()
 {
     const QColor initial(0x1A, 0xA2, 0xE6);
-    const Opened d = open(initial);
+    const Opened d = Open(initial);
     QVERIFY(!Named(d.dialog.get(), "Hue and saturation")->isVisible());
-    QCOMPARE(checkedSwatches(d.dialog.get()), QStringList{});
+    QCOMPARE(CheckedSwatches(d.dialog.get()), QStringList{});
     QWidget *shown = Named(d.dialog.get(), "New");
     auto *back = Named<QAbstractButton>(d.dialog.get(), "Initial");
     auto *hex = Named<QLineEdit>(d.dialog.get(), "Hex color");
@@ -503,7 +503,7 @@ void tst_ColorChoiceDialog::shortFormShowsTheColorAndGoesBackToInitial()
     QTest::mouseClick(back, Qt::LeftButton);
     QCOMPARE(d->Color(), initial);
     QCOMPARE(hex->text(), QString("#1AA2E6"));
-    QCOMPARE(checkedSwatches(d.dialog.get()), QStringList{});
+    QCOMPARE(CheckedSwatches(d.dialog.get()), QStringList{});
 }
 
 void tst_ColorChoiceDialog::accessibleActionChoosesLikeAClick_data()
@@ -527,7 +527,7 @@ void tst_ColorChoiceDialog::accessibleActionChoosesLikeAClick()
     QFETCH(QColor, expected);
     CustomColorSlots custom = UnsetSlots();
     custom[1] = 0x563412u;
-    const Opened d = open(QColor(255, 0, 0), custom);
+    const Opened d = Open(QColor(255, 0, 0), custom);
     auto *target = Named<QAbstractButton>(d.dialog.get(), swatch);
     QVERIFY(target);
     FocusWatch watch(target);
@@ -537,7 +537,7 @@ void tst_ColorChoiceDialog::accessibleActionChoosesLikeAClick()
     QVERIFY(face->actionInterface()->actionNames().contains(action));
     face->actionInterface()->doAction(action);
     QCOMPARE(d->Color(), expected);
-    QCOMPARE(checkedSwatches(d.dialog.get()), QStringList{swatch});
+    QCOMPARE(CheckedSwatches(d.dialog.get()), QStringList{swatch});
     QVERIFY(face->state().checked);
     QCOMPARE(QApplication::focusWidget(), target);
     QVERIFY2(watch.checkedAtFocus, "the focus came before the swatch was chosen");
@@ -551,7 +551,7 @@ void tst_ColorChoiceDialog::accessibleActionChoosesLikeAClick()
 
 void tst_ColorChoiceDialog::arrowKeysChooseBeforeTheFocusMoves()
 {
-    const Opened d = open(QColor(255, 0, 0));
+    const Opened d = Open(QColor(255, 0, 0));
     auto *next = Named<QAbstractButton>(d.dialog.get(), "Orange");
     FocusWatch watch(next);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
@@ -563,7 +563,7 @@ void tst_ColorChoiceDialog::screenReadersSeeEveryControl()
 {
     CustomColorSlots custom = UnsetSlots();
     custom[0] = 0x563412u;
-    const Opened d = open(QColor(255, 0, 0), custom, true);
+    const Opened d = Open(QColor(255, 0, 0), custom, true);
     // Every control that takes the focus or shows a colour has a role and
     // a name of its own; swatches say in words what their name does not.
     QHash<QString, QAccessible::Role> seen;
@@ -621,7 +621,7 @@ void tst_ColorChoiceDialog::fieldAndStripAreSliders()
     QFETCH(int, current);
     QFETCH(int, set);
     QFETCH(QColor, expected);
-    const Opened d = open(QColor(0, 0, 255), UnsetSlots(), true);
+    const Opened d = Open(QColor(0, 0, 255), UnsetSlots(), true);
     QWidget *slider = Named(d.dialog.get(), name);
     QVERIFY(slider);
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(slider);
@@ -684,7 +684,7 @@ void tst_ColorChoiceDialog::numberFieldsReadTheLocalesDigits()
     const QLocale previous;
     QLocale::setDefault(QLocale(locale));
     const auto restore = qScopeGuard([&] { QLocale::setDefault(previous); });
-    const Opened d = open(QColor(0, 0, 0), UnsetSlots(), true);
+    const Opened d = Open(QColor(0, 0, 0), UnsetSlots(), true);
     QSpinBox *box = Named<QSpinBox>(d.dialog.get(), field);
     box->setFocus();
     box->selectAll();
@@ -715,11 +715,11 @@ void tst_ColorChoiceDialog::swatchFramesAreWholeAtAnyScale_data()
 void tst_ColorChoiceDialog::swatchFramesAreWholeAtAnyScale()
 {
     QFETCH(qreal, scale);
-    const Opened d = open(QColor(1, 2, 3));
+    const Opened d = Open(QColor(1, 2, 3));
     QWidget *swatch = Named(d.dialog.get(), "Red");
     // The whole dialog, so that the swatch lies where it does on screen:
     // at 1.5x its place falls between device pixels.
-    const QImage image = rendered(d.dialog.get(), scale);
+    const QImage image = Rendered(d.dialog.get(), scale);
     const QPointF at = swatch->mapTo(d.dialog.get(), QPoint(0, 0));
     const QRectF logical = QRectF(at, QSizeF(swatch->size())).adjusted(4, 4, -4, -4);
     const int left = qRound(logical.left() * scale), top = qRound(logical.top() * scale);
@@ -769,10 +769,10 @@ void tst_ColorChoiceDialog::markersShowWholeAtTheEdges()
     QFETCH(QColor, initial);
     QFETCH(QString, widget);
     QFETCH(QPointF, past);
-    const Opened d = open(initial, UnsetSlots(), true);
+    const Opened d = Open(initial, UnsetSlots(), true);
     QWidget *w = Named(d.dialog.get(), widget);
     for (qreal scale : {1.0, 1.5, 2.0}) {
-        const QImage image = rendered(w, scale);
+        const QImage image = Rendered(w, scale);
         const QColor got = image.pixelColor(int(past.x() * scale), int(past.y() * scale));
         QVERIFY2(got.lightness() < 100,
                  qPrintable(QStringLiteral("%1 at %2x").arg(got.name()).arg(scale)));
@@ -797,7 +797,7 @@ void tst_ColorChoiceDialog::forms()
     QFETCH(bool, preventFullOpen);
     QFETCH(bool, fullAtOnce);
     QFETCH(bool, canExpand);
-    const Opened d = open(QColor(255, 0, 0), UnsetSlots(), fullOpen, preventFullOpen);
+    const Opened d = Open(QColor(255, 0, 0), UnsetSlots(), fullOpen, preventFullOpen);
     QWidget *field = Named(d.dialog.get(), "Hue and saturation");
     QPushButton *define = Button(d.dialog.get(), "Define Custom Colors >>");
     QCOMPARE(field->isVisible(), fullAtOnce);
@@ -849,7 +849,7 @@ void tst_ColorChoiceDialog::keyboardOnly_data()
         << red
         << QList<int>{int(Qt::AltModifier) | Qt::Key_D, Qt::Key_Right, Qt::Key_Tab, Qt::Key_Down,
                       Qt::Key_Return}
-        << true << rgb8(QColor::fromHslF(1 / 360.f, 1.f, 0.49f).toRgb());
+        << true << Rgb8(QColor::fromHslF(1 / 360.f, 1.f, 0.49f).toRgb());
 }
 
 void tst_ColorChoiceDialog::keyboardOnly()
@@ -858,7 +858,7 @@ void tst_ColorChoiceDialog::keyboardOnly()
     QFETCH(QList<int>, keys);
     QFETCH(bool, accepted);
     QFETCH(QColor, expected);
-    const Opened d = open(initial);
+    const Opened d = Open(initial);
     for (int key : keys) {
         QWidget *target = QApplication::focusWidget();
         QVERIFY2(target, "nothing has the keyboard focus");
@@ -875,7 +875,7 @@ void tst_ColorChoiceDialog::keyboardOnly()
 
 void tst_ColorChoiceDialog::tabVisitsEachGroupOnce()
 {
-    const Opened d = open(QColor(255, 0, 0), UnsetSlots(), true);
+    const Opened d = Open(QColor(255, 0, 0), UnsetSlots(), true);
     QStringList visited;
     for (int i = 0; i < 16; ++i) {
         QWidget *w = QApplication::focusWidget();
@@ -905,7 +905,7 @@ void tst_ColorChoiceDialog::okAndCancel()
 {
     QFETCH(QString, button);
     QFETCH(int, result);
-    const Opened d = open(QColor(255, 0, 0), UnsetSlots(), true);
+    const Opened d = Open(QColor(255, 0, 0), UnsetSlots(), true);
     QTest::mouseClick(Named<QAbstractButton>(d.dialog.get(), "Cyan"), Qt::LeftButton);
     QTest::mouseClick(Button(d.dialog.get(), "Add to Custom Colors"), Qt::LeftButton);
     QTest::mouseClick(Button(d.dialog.get(), button), Qt::LeftButton);
@@ -917,11 +917,12 @@ void tst_ColorChoiceDialog::okAndCancel()
 
 void tst_ColorChoiceDialog::titleAndNoHelpButton()
 {
-    const Opened d = open(QColor(255, 0, 0));
+    const Opened d = Open(QColor(255, 0, 0));
     QCOMPARE(d->windowTitle(), QString("Color"));
     QVERIFY(!d->windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
     QVERIFY(!Button(d.dialog.get(), "Help"));
-    QCOMPARE(d->findChildren<QPushButton *>().size(), 4); // define, add, OK, Cancel
+    // define, add, pick, OK, Cancel
+    QCOMPARE(d->findChildren<QPushButton *>().size(), 5);
 }
 
 QTEST_MAIN(tst_ColorChoiceDialog)

@@ -36,7 +36,7 @@ struct Text
     QString text;
 };
 
-QList<Text> dialogTexts(const QDialog *dialog)
+QList<Text> DialogTexts(const QDialog *dialog)
 {
     QList<Text> texts{{QStringLiteral("window title"), dialog->windowTitle()}};
     const auto add = [&texts](const QWidget *w, const char *what, const QString &text) {
@@ -56,7 +56,7 @@ QList<Text> dialogTexts(const QDialog *dialog)
 }
 
 // The labels and buttons shown in the dialog's present form.
-QList<QWidget *> shownCaptions(const QDialog *dialog)
+QList<QWidget *> ShownCaptions(const QDialog *dialog)
 {
     QList<QWidget *> found;
     for (QWidget *w : dialog->findChildren<QWidget *>()) {
@@ -67,14 +67,14 @@ QList<QWidget *> shownCaptions(const QDialog *dialog)
     return found;
 }
 
-QString captionText(const QWidget *w)
+QString CaptionText(const QWidget *w)
 {
     if (const auto *label = qobject_cast<const QLabel *>(w))
         return label->text();
     return static_cast<const QAbstractButton *>(w)->text();
 }
 
-std::unique_ptr<ColorChoiceDialog> openDialog(bool fullOpen, const QColor &initial = Qt::green)
+std::unique_ptr<ColorChoiceDialog> OpenDialog(bool fullOpen, const QColor &initial = Qt::green)
 {
     CustomColorSlots custom = UnsetSlots();
     custom[0] = 0x563412; // one set slot, so its name with the colour shows too
@@ -93,14 +93,14 @@ std::unique_ptr<ColorChoiceDialog> openDialog(bool fullOpen, const QColor &initi
     return dialog;
 }
 
-QString translated(const char *source)
+QString Translated(const char *source)
 {
     return QCoreApplication::translate("ColorChoiceDialog", source);
 }
 
 // Speaks language as a user of that locale would see it: texts, layout
 // direction and the digits of numbers.
-void speak(const QString &language)
+void Speak(const QString &language)
 {
     const QLocale locale(language);
     QLocale::setDefault(locale);
@@ -108,7 +108,7 @@ void speak(const QString &language)
 }
 
 // Alt and a letter, of any script, as a keyboard with that letter sends it.
-void pressMnemonic(QWidget *window, QKeyCombination key)
+void PressMnemonic(QWidget *window, QKeyCombination key)
 {
     const QString text = QString(QChar(char16_t(key.key()))).toLower();
     QTest::sendKeyEvent(QTest::Press, window, key.key(), text, key.keyboardModifiers());
@@ -117,7 +117,7 @@ void pressMnemonic(QWidget *window, QKeyCombination key)
 
 // Where the label of button is drawn, in the button's device pixels: the
 // columns where it differs from the same button drawn without text or icon.
-std::pair<int, int> labelColumns(QPushButton *button)
+std::pair<int, int> LabelColumns(QPushButton *button)
 {
     const QImage drawn = button->grab().toImage();
     const QString text = button->text();
@@ -163,7 +163,7 @@ private slots:
 
 void tst_ColorTranslations::cleanup()
 {
-    speak(QStringLiteral("en_US"));
+    Speak(QStringLiteral("en_US"));
 }
 
 void tst_ColorTranslations::everyTextIsTranslated_data()
@@ -180,9 +180,9 @@ void tst_ColorTranslations::everyTextIsTranslated_data()
 void tst_ColorTranslations::everyTextIsTranslated()
 {
     QFETCH(QStringList, keptAsInEnglish);
-    const QList<Text> english = dialogTexts(openDialog(true).get());
-    speak(QString::fromLatin1(QTest::currentDataTag()));
-    const QList<Text> texts = dialogTexts(openDialog(true).get());
+    const QList<Text> english = DialogTexts(OpenDialog(true).get());
+    Speak(QString::fromLatin1(QTest::currentDataTag()));
+    const QList<Text> texts = DialogTexts(OpenDialog(true).get());
 
     QCOMPARE(texts.size(), english.size());
     // A colour's hex value is the same in every language, alone or after
@@ -218,12 +218,12 @@ void tst_ColorTranslations::noTextIsCut()
 {
     QFETCH(QString, language);
     QFETCH(bool, fullOpen);
-    speak(language);
-    const auto dialog = openDialog(fullOpen);
-    const QList<QWidget *> captions = shownCaptions(dialog.get());
+    Speak(language);
+    const auto dialog = OpenDialog(fullOpen);
+    const QList<QWidget *> captions = ShownCaptions(dialog.get());
     QVERIFY(captions.size() >= (fullOpen ? 15 : 5));
     for (const QWidget *w : captions) {
-        const QString text = captionText(w);
+        const QString text = CaptionText(w);
         const QSize hint = w->sizeHint();
         QVERIFY2(w->width() >= hint.width() && w->height() >= hint.height(),
                  qPrintable(QStringLiteral("\"%1\" is %2x%3, needs %4x%5")
@@ -237,7 +237,7 @@ void tst_ColorTranslations::noTextIsCut()
             QVERIFY2(advance <= w->contentsRect().width(), qPrintable(text));
         }
         if (auto *button = qobject_cast<QPushButton *>(const_cast<QWidget *>(w))) {
-            const auto [first, last] = labelColumns(button);
+            const auto [first, last] = LabelColumns(button);
             // The label clear of the frame on both sides, with a pixel to spare.
             const qreal dpr = button->devicePixelRatio();
             const int clear = int(std::ceil(
@@ -267,16 +267,16 @@ void tst_ColorTranslations::mnemonicsAreUniqueAndReachTheirControls()
     QFETCH(bool, fullOpen);
     const auto mnemonics = [fullOpen] {
         QList<QKeyCombination> keys;
-        const auto dialog = openDialog(fullOpen);
-        for (const QWidget *w : shownCaptions(dialog.get())) {
-            const QKeySequence key = QKeySequence::mnemonic(captionText(w));
+        const auto dialog = OpenDialog(fullOpen);
+        for (const QWidget *w : ShownCaptions(dialog.get())) {
+            const QKeySequence key = QKeySequence::mnemonic(CaptionText(w));
             if (!key.isEmpty())
                 keys.append(key[0]);
         }
         return keys;
     };
     const qsizetype inEnglish = mnemonics().size();
-    speak(language);
+    Speak(language);
     const QList<QKeyCombination> keys = mnemonics();
     QCOMPARE(keys.size(), inEnglish);
     for (qsizetype i = 0; i < keys.size(); ++i) {
@@ -286,25 +286,25 @@ void tst_ColorTranslations::mnemonicsAreUniqueAndReachTheirControls()
 
     // Each key, pressed in a dialog of its own, reaches its control.
     for (qsizetype i = 0; i < keys.size(); ++i) {
-        const auto dialog = openDialog(fullOpen);
+        const auto dialog = OpenDialog(fullOpen);
         QWidget *target = nullptr;
-        for (QWidget *w : shownCaptions(dialog.get())) {
-            if (QKeySequence::mnemonic(captionText(w)) == QKeySequence(keys[i]))
+        for (QWidget *w : ShownCaptions(dialog.get())) {
+            if (QKeySequence::mnemonic(CaptionText(w)) == QKeySequence(keys[i]))
                 target = w;
         }
         QVERIFY(target);
         if (!target->isEnabled()) // Define, once both forms are open
             continue;
-        const QString text = captionText(target);
+        const QString text = CaptionText(target);
         if (auto *label = qobject_cast<QLabel *>(target)) {
             QVERIFY2(label->buddy(), qPrintable(text));
-            pressMnemonic(dialog.get(), keys[i]);
+            PressMnemonic(dialog.get(), keys[i]);
             QWidget *focus = QApplication::focusWidget();
             QVERIFY2(focus && (focus == label->buddy() || label->buddy()->isAncestorOf(focus)),
                      qPrintable(text));
         } else {
             QSignalSpy clicked(static_cast<QAbstractButton *>(target), &QAbstractButton::clicked);
-            pressMnemonic(dialog.get(), keys[i]);
+            PressMnemonic(dialog.get(), keys[i]);
             QVERIFY2(clicked.size() == 1 || clicked.wait(1000), qPrintable(text));
         }
     }
@@ -322,10 +322,10 @@ void tst_ColorTranslations::rightToLeftIsMirrored()
 {
     QFETCH(QString, language);
     QFETCH(bool, rightToLeft);
-    speak(language);
+    Speak(language);
     QCOMPARE(QGuiApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
 
-    const auto dialog = openDialog(true);
+    const auto dialog = OpenDialog(true);
     QCOMPARE(dialog->isRightToLeft(), rightToLeft);
     const auto x = [&](const QWidget *w, qreal along) {
         // A point along w's width in reading order, in the dialog.
@@ -344,9 +344,9 @@ void tst_ColorTranslations::rightToLeftIsMirrored()
     }
     QCOMPARE(swatches.size(), 64);
     QVERIFY(before(swatches[0], swatches[1]));
-    auto *field = Named(dialog.get(), translated("Hue and saturation"));
-    auto *newSample = Named(dialog.get(), translated("New"));
-    auto *initialSample = Named(dialog.get(), translated("Initial"));
+    auto *field = Named(dialog.get(), Translated("Hue and saturation"));
+    auto *newSample = Named(dialog.get(), Translated("New"));
+    auto *initialSample = Named(dialog.get(), Translated("Initial"));
     QVERIFY(field && newSample && initialSample);
     QVERIFY(before(swatches[7], field));
 
@@ -374,7 +374,7 @@ void tst_ColorTranslations::rightToLeftIsMirrored()
     // A click a quarter in picks a hue below cyan's; the right arrow key
     // moves the point to the right, which is back towards red in right to
     // left.
-    auto *hue = Named<QSpinBox>(dialog.get(), translated("Hue"));
+    auto *hue = Named<QSpinBox>(dialog.get(), Translated("Hue"));
     QVERIFY(hue);
     const int quarter = rightToLeft ? field->width() * 3 / 4 : field->width() / 4;
     QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(quarter, field->height() / 2));
@@ -397,7 +397,7 @@ void tst_ColorTranslations::rightToLeftIsMirrored()
     QCOMPARE(hue->value(), rightToLeft ? clicked - 1 : clicked + 1);
 
     // The luminosity pointer beside the strip, on the side away from the field.
-    auto *lum = Named(dialog.get(), translated("Luminosity scale"));
+    auto *lum = Named(dialog.get(), Translated("Luminosity scale"));
     QVERIFY(lum);
     QVERIFY(before(field, lum));
     const QImage lumImage = lum->grab().toImage();
@@ -416,9 +416,9 @@ void tst_ColorTranslations::rightToLeftIsMirrored()
     for (QLabel *label : dialog->findChildren<QLabel *>()) {
         const qreal center = x(label, 0.5);
         const qreal atNew = x(newSample, 0.5), atInitial = x(initialSample, 0.5);
-        if (label->text() == translated("New"))
+        if (label->text() == Translated("New"))
             QVERIFY(std::abs(center - atNew) < std::abs(center - atInitial));
-        if (label->text() == translated("Initial"))
+        if (label->text() == Translated("Initial"))
             QVERIFY(std::abs(center - atInitial) < std::abs(center - atNew));
     }
 
@@ -426,7 +426,7 @@ void tst_ColorTranslations::rightToLeftIsMirrored()
     QAbstractButton *target = nullptr;
     for (QAbstractButton *swatch : swatches) {
         if (swatch->accessibleDescription().contains(
-                translated("Add to Custom Colors puts the color here")))
+                Translated("Add to Custom Colors puts the color here")))
             target = swatch;
     }
     QVERIFY(target);
@@ -481,9 +481,9 @@ void tst_ColorTranslations::languageFollowsTheLocale()
     QFETCH(QString, locale);
     QFETCH(QString, title);
     // Installed over another language, which goes.
-    speak(QStringLiteral("ja_JP"));
-    speak(locale);
-    QCOMPARE(openDialog(false)->windowTitle(), title);
+    Speak(QStringLiteral("ja_JP"));
+    Speak(locale);
+    QCOMPARE(OpenDialog(false)->windowTitle(), title);
     const bool english = title == QLatin1StringView("Color");
     QCOMPARE(QCoreApplication::translate("TApplication", "Unknown exception.") ==
                  QLatin1StringView("Unknown exception."),
@@ -511,7 +511,7 @@ void tst_ColorTranslations::qtTextsComeFromTheSystem()
         return texts;
     };
     const QStringList english = menuTexts();
-    speak(language);
+    Speak(language);
     const QStringList texts = menuTexts();
     QCOMPARE(texts.size(), english.size());
     QVERIFY(!texts.isEmpty());

@@ -55,7 +55,7 @@ struct Plan
 // (instead of after it) is caught.
 bool insideTrigger = false;
 
-void maybeThrow(Where where)
+void MaybeThrow(Where where)
 {
     if (plan.where != where || plan.throwsLeft <= 0)
         return;
@@ -84,7 +84,7 @@ protected:
     void Paint() override
     {
         TPanel::Paint();
-        maybeThrow(Where::Paint);
+        MaybeThrow(Where::Paint);
         ++paintsCompleted;
     }
 };
@@ -106,13 +106,13 @@ public:
         Panel = new ThrowingPanel(this);
         Panel->SetParent(this);
         Panel->SetBounds(5, 35, 324, 222);
-        maybeThrow(Where::FormCreate);
+        MaybeThrow(Where::FormCreate);
         createCompleted = true;
     }
 
     void Button1Click(TObject *)
     {
-        maybeThrow(Where::OnClick);
+        MaybeThrow(Where::OnClick);
         ++clicksCompleted;
     }
 
@@ -171,7 +171,7 @@ private:
     QTimer timer;
 };
 
-void click(TThrowingForm *form)
+void Click(TThrowingForm *form)
 {
     insideTrigger = true;
     qobject_cast<QPushButton *>(WidgetOf(form->Button1))->click();
@@ -248,13 +248,13 @@ void tst_Exceptions::escapingExceptionIsShownAndLoopGoesOn()
         // The loop goes on: the next click runs its handler to the end.
         QTimer::singleShot(0, WidgetOf(form), [&] {
             const int before = form->clicksCompleted;
-            click(form);
+            Click(form);
             loopWentOn = form->clicksCompleted == before + 1;
             form->Close();
         });
     };
     if (where == Where::OnClick)
-        QTimer::singleShot(0, WidgetOf(form), [&] { click(form); });
+        QTimer::singleShot(0, WidgetOf(form), [&] { Click(form); });
     // Should no box come, the test ends instead of hanging.
     QTimer::singleShot(5000, WidgetOf(form), [&] { form->Close(); });
 
@@ -287,9 +287,9 @@ void tst_Exceptions::boxesComeOneAtATime()
     // Three failing clicks before any box can show: the repeat of a message
     // still waiting adds no box of its own.
     QTimer::singleShot(0, WidgetOf(form), [&] {
-        click(form);
-        click(form);
-        click(form);
+        Click(form);
+        Click(form);
+        Click(form);
     });
     QTimer::singleShot(5000, WidgetOf(form), [&] { form->Close(); });
 
@@ -337,7 +337,7 @@ void tst_Exceptions::boxSpeaksTheUsersLanguage()
     Application->CreateForm<TThrowingForm>(form);
     BoxWatcher watcher(form);
     watcher.afterEachBox = [&] { QTimer::singleShot(0, WidgetOf(form), [&] { form->Close(); }); };
-    QTimer::singleShot(0, WidgetOf(form), [&] { click(form); });
+    QTimer::singleShot(0, WidgetOf(form), [&] { Click(form); });
     QTimer::singleShot(5000, WidgetOf(form), [&] { form->Close(); });
 
     Application->Run();

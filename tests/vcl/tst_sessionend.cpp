@@ -46,7 +46,7 @@ protected:
     }
 };
 
-sighandler_t disposition(int signal)
+sighandler_t Disposition(int signal)
 {
     struct sigaction current = {};
     sigaction(signal, nullptr, &current);
@@ -54,7 +54,7 @@ sighandler_t disposition(int signal)
 }
 
 // Calls then() once a modal window is up, or gives up after a while.
-void whenModalOpens(std::function<void(bool opened)> then, int triesLeft = 400)
+void WhenModalOpens(std::function<void(bool opened)> then, int triesLeft = 400)
 {
     QTimer::singleShot(5, qApp, [=] {
         if (QApplication::activeModalWidget())
@@ -62,7 +62,7 @@ void whenModalOpens(std::function<void(bool opened)> then, int triesLeft = 400)
         else if (triesLeft == 0)
             then(false);
         else
-            whenModalOpens(then, triesLeft - 1);
+            WhenModalOpens(then, triesLeft - 1);
     });
 }
 
@@ -142,11 +142,11 @@ void tst_SessionEnd::signalClosesMainWindow()
                 raiseSignal(true);
                 break;
             case Open::ColorDialog:
-                whenModalOpens(raiseSignal);
+                WhenModalOpens(raiseSignal);
                 qobject_cast<QPushButton *>(WidgetOf(Form1->Button1))->click();
                 break;
             case Open::ErrorBox:
-                whenModalOpens(raiseSignal);
+                WhenModalOpens(raiseSignal);
                 try {
                     throw std::runtime_error("Something failed");
                 } catch (...) {
@@ -164,7 +164,7 @@ void tst_SessionEnd::signalClosesMainWindow()
         QVERIFY(!program.counter.modalStillOpen);
     }
     // Back to what it was once the framework is gone.
-    QVERIFY(disposition(signal) == SIG_DFL);
+    QVERIFY(Disposition(signal) == SIG_DFL);
 }
 
 void tst_SessionEnd::ignoredSignalStaysIgnored_data()
@@ -195,8 +195,8 @@ void tst_SessionEnd::ignoredSignalStaysIgnored()
         QVERIFY(visibleAfterSignal);
         QCOMPARE(program.counter.closes, 1);
     }
-    QVERIFY(disposition(signal) == SIG_IGN);
-    QVERIFY(disposition(SIGTERM) == SIG_DFL);
+    QVERIFY(Disposition(signal) == SIG_IGN);
+    QVERIFY(Disposition(SIGTERM) == SIG_DFL);
 }
 
 // A session that ends while the program is still starting: the window

@@ -9,10 +9,12 @@ import unittest
 import xml.etree.ElementTree as ET
 
 from peimage import RT_GROUP_ICON, RT_ICON, RT_MANIFEST, RT_RCDATA, PeImage
+from versioninfo import read_versioninfo
 
 EXE = os.environ.get("OVALORA_EXE", "")
 OBJDUMP = os.environ.get("OVALORA_OBJDUMP", "")
 SOURCE_DIR = os.environ.get("OVALORA_SOURCE_DIR", "")
+VERSION = os.environ.get("OVALORA_VERSION", "")
 
 # What any Windows has; nothing of the compiler's own (libstdc++, libgcc,
 # winpthread) may be among the imports.
@@ -94,6 +96,27 @@ class ResourcesTest(unittest.TestCase):
     def test_carries_the_stored_design(self):
         with open(os.path.join(SOURCE_DIR, "resources", "TForm1.dfm"), "rb") as f:
             self.assertEqual(self.resources[(RT_RCDATA, "TFORM1")], f.read())
+
+
+class VersionInfoTest(unittest.TestCase):
+    """What Windows shows in the file's properties: the project's version
+    and names, read back with wrestool."""
+
+    def test_version_and_names(self):
+        info = read_versioninfo(EXE)
+        quad = tuple(int(part) for part in VERSION.split(".")) + (0,)
+        self.assertEqual(len(quad), 4, "OVALORA_VERSION must be major.minor.patch, not %r"
+                         % VERSION)
+        self.assertEqual(info["FileVersion"], quad)
+        self.assertEqual(info["ProductVersion"], quad)
+        self.assertEqual(info["tables"], ["040904B0"])
+        with open(os.path.join(SOURCE_DIR, "LICENSE"), encoding="utf-8") as f:
+            copyright = next(line.strip() for line in f if line.startswith("Copyright "))
+        self.assertEqual(info["strings"], {
+            "CompanyName": "The Ovalora developers", "FileDescription": "Ovalora",
+            "FileVersion": VERSION, "InternalName": "ovalora", "LegalCopyright": copyright,
+            "OriginalFilename": "ovalora.exe", "ProductName": "Ovalora",
+            "ProductVersion": VERSION})
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 #pragma once
 
-// Colours written as text: what a user types or pastes into a colour field,
-// and the digits of a stored custom colour.
+// Colours written as text: what a user types, pastes or drops into a colour
+// field, and the digits of a stored custom colour.
 
 #include "vcl/graphics.h"
 
@@ -21,9 +21,16 @@ struct HexDigits
 };
 std::optional<HexDigits> ReadHexDigits(std::u16string_view text);
 
-// A colour as a hex field takes it: six digits in the order red, green,
-// blue, or after a prefix three, one for each ("#abc" is #AABBCC).
-std::optional<TColor> ParseHexColor(std::u16string_view text);
+// A colour as users type, paste or drop it, or none. It reads
+//   six hex digits in the order red, green, blue, also after "#", "$" or
+//   "0x", and three after a prefix, one for each ("#abc" is #AABBCC);
+//   rgb(200, 16, 32), rgb(78%, 6%, 13%) and hsl(355, 85%, 42%), with commas
+//   or blanks between the parts, values past the ends taken as the ends;
+//   the CSS colour names (red, rebeccapurple), "transparent" not among them;
+// in any case, with blanks round it and inside the brackets, and with digits
+// of any script and full-width forms counting as their ASCII counterparts.
+// Three digits need their prefix: a word such as "bad" is no colour.
+std::optional<TColor> ParseColorText(std::u16string_view text);
 
 // "#RRGGBB" in capitals, the form the dialog shows.
 String HexColorText(TColor color);

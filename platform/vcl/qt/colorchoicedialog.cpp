@@ -4,11 +4,14 @@
 #include "vcl/core/placement.h"
 #include "vcl/qt/basiccolors.h"
 #include "vcl/qt/clampingspinbox.h"
+#include "vcl/qt/colorexchange.h"
+#include "vcl/qt/colormime.h"
 #include "vcl/qt/colorsample.h"
 #include "vcl/qt/convert.h"
 #include "vcl/qt/dialogbuttons.h"
 #include "vcl/qt/gradientslider.h"
 #include "vcl/qt/placement.h"
+#include "vcl/qt/screenpicker.h"
 #include "vcl/qt/swatchgrid.h"
 
 #include <QAccessible>
@@ -19,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -51,27 +55,10 @@ QString CustomName(int slot, const std::optional<QColor> &color)
         .arg(color ? HexName(*color) : ColorChoiceDialog::tr("unset"));
 }
 
-// A colour as users type or paste it: hex digits as ParseHexColor reads
-// them, or a colour name that Qt knows; blanks and line ends round it do
-// not count. A name that is no opaque colour ("transparent") is none here.
+// A colour as users type, paste or drop it, in any form the core reads.
 std::optional<QColor> ParseColorText(const QString &text)
 {
-    const String source = FromQString(text);
-    if (const std::optional<TColor> color = ParseHexColor(source))
-        return ColorToQColor(*color);
-    // Hex digits that are too few or too many are no name either.
-    if (ReadHexDigits(source))
-        return std::nullopt;
-    const QString word = ToQString(String(TrimBlanks(source)));
-    const bool letters = !word.isEmpty() && std::all_of(word.begin(), word.end(), [](QChar c) {
-        return c.isLetter() && c.unicode() < 128;
-    });
-    if (!letters)
-        return std::nullopt;
-    const QColor named = QColor::fromString(word);
-    if (!named.isValid() || named.alpha() != 255)
-        return std::nullopt;
-    return QColor(named.red(), named.green(), named.blue());
+    return ColorFromText(text);
 }
 
 // An outer frame moved into the screen's work area as far as needed.
@@ -225,8 +212,9 @@ void ColorChoiceDialog::BuildUi(bool fullOpen, bool preventFullOpen)
 
     // Qt presses a button on its mnemonic a tenth of a second late, and a
     // key typed meanwhile would act first: these act at once.
-    for (QPushButton *b : {FDefineButton, FAddButton})
+    for (QPushButton *b : {FDefineButton, FAddButton, FPickButton})
         b->installEventFilter(this);
+    BuildUiExchange();
 
     FFullForm->setVisible(fullOpen);
     FDefineButton->setEnabled(!fullOpen && !preventFullOpen);
@@ -320,6 +308,8 @@ QWidget *ColorChoiceDialog::BuildUiSamples()
     hexColumn->addWidget(hexLabel);
     hexColumn->addWidget(FHexEdit);
     hexColumn->addStretch(1);
+    FPickButton = new QPushButton(tr("&Pick Screen Color"), box);
+    grid->addWidget(FPickButton, 2, 0, 1, 4);
     grid->setColumnMinimumWidth(2, 12);
     grid->addLayout(hexColumn, 0, 3, 2, 1);
     grid->setColumnStretch(3, 1);
@@ -468,11 +458,13 @@ void ColorChoiceDialog::FinishHex()
     }
 }
 
-void ColorChoiceDialog::MarkHex(bool invalid)
+void ColorChoiceDialog::MarkHex(bool invalid, const QString &why)
 {
-    if (invalid == FHexInvalid)
+    const QString warning = why.isEmpty() ? tr("Not a color") : why;
+    if (invalid == FHexInvalid && (!invalid || warning == FHexWarning->text()))
         return;
     FHexInvalid = invalid;
+    FHexWarning->setText(warning);
     if (invalid) {
         FHexEdit->addAction(FHexWarning, QLineEdit::TrailingPosition);
         QPalette alarmed = FHexEdit->palette();
@@ -501,6 +493,17 @@ void ColorChoiceDialog::accept()
 
 bool ColorChoiceDialog::eventFilter(QObject *watched, QEvent *event)
 {
+    // A double click on a colour chooses it, as its first click did, and
+    // confirms it.
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        auto *swatch = qobject_cast<Swatch *>(watched);
+        if (swatch && swatch->Color() &&
+            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            swatch->click();
+            accept();
+            return true;
+        }
+    }
     if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent *>(event)->isAmbiguous()) {
         if (auto *button = qobject_cast<QPushButton *>(watched); button && button->isEnabled()) {
             button->click();
@@ -562,4 +565,101 @@ void ColorChoiceDialog::AddToCustomColors()
     FCustomColors[std::size_t(slot)] = ColorRefOf(color);
     FCustomGrid->SwatchAt(slot)->SetColor(color, CustomName(slot, color));
     SetAddTarget(NextUnsetSlot(slot + 1));
+}
+
+void ColorChoiceDialog::BuildUiExchange()
+{
+    FPicker = new ScreenColorPicker(this);
+    connect(FPickButton, &QPushButton::clicked, this, &ColorChoiceDialog::StartPicking);
+    connect(FPicker, &ScreenColorPicker::availabilityChanged, this,
+            &ColorChoiceDialog::UpdatePickButton);
+    connect(FPicker, &ScreenColorPicker::hovered, this, &ColorChoiceDialog::ShowHovered);
+    connect(FPicker, &ScreenColorPicker::picked, this, [this](const QColor &color) {
+        TakeColor(color);
+        UpdatePickButton();
+    });
+    connect(FPicker, &ScreenColorPicker::cancelled, this, [this] {
+        RestoreBeforePicking();
+        UpdatePickButton();
+    });
+    UpdatePickButton();
+
+    FExchange = new ColorExchange(this);
+    for (SwatchGrid *grid : {FBasicGrid, FCustomGrid}) {
+        for (int i = 0; i < grid->Count(); ++i) {
+            Swatch *swatch = grid->SwatchAt(i);
+            FExchange->AddSource(swatch, [swatch] { return swatch->Color(); });
+            swatch->installEventFilter(this);
+        }
+    }
+    for (int i = 0; i < CustomColorCount; ++i)
+        FExchange->AddTarget(FCustomGrid->SwatchAt(i),
+                             [this, i](const QColor &color) { StoreCustomColor(i, color); });
+    const auto current = [this] { return std::optional<QColor>(Color()); };
+    // A click gives the preview the focus, so that Ctrl+C copies from it.
+    FNewSample->setFocusPolicy(Qt::ClickFocus);
+    FExchange->AddSource(FNewSample, current);
+    FExchange->AddTarget(FNewSample, [this](const QColor &color) { TakeColor(color); });
+    FExchange->AddSource(FInitialSample, [this] { return std::optional<QColor>(FInitial); });
+    FExchange->AddColorField(FHexEdit, [this]() -> std::optional<QColor> {
+        if (!ParseColorText(FHexEdit->text()))
+            return std::nullopt;
+        return Color();
+    });
+    FExchange->AddTarget(FHexEdit, [this](const QColor &color) { TakeColor(color); });
+    connect(FExchange, &ColorExchange::pasted, this, &ColorChoiceDialog::TakeColor);
+    connect(FExchange, &ColorExchange::refused, this, &ColorChoiceDialog::RefusePaste);
+}
+
+void ColorChoiceDialog::UpdatePickButton()
+{
+    // Waiting for one colour, it asks for no other.
+    FPickButton->setEnabled(FPicker->CanPick() && !FPicker->Picking());
+    FPickButton->setToolTip(FPicker->Reason());
+    FPickButton->setAccessibleDescription(FPicker->Reason());
+}
+
+void ColorChoiceDialog::StartPicking()
+{
+    FBeforePicking = {FColor, FBasicGrid->Selected(), FCustomGrid->Selected()};
+    FPicker->Start();
+    UpdatePickButton();
+}
+
+void ColorChoiceDialog::ShowHovered(const QColor &color)
+{
+    SetRgb(color);
+    ClearSelection();
+}
+
+void ColorChoiceDialog::RestoreBeforePicking()
+{
+    FColor = FBeforePicking.color;
+    ShowColor();
+    FBasicGrid->SetSelected(FBeforePicking.basic);
+    FCustomGrid->SetSelected(FBeforePicking.custom);
+}
+
+void ColorChoiceDialog::TakeColor(const QColor &color)
+{
+    SetRgb(color);
+    SelectSwatchOf(color);
+}
+
+void ColorChoiceDialog::StoreCustomColor(int slot, const QColor &color)
+{
+    FCustomColors[std::size_t(slot)] = ColorRefOf(color);
+    FCustomGrid->SwatchAt(slot)->SetColor(color, CustomName(slot, color));
+    if (slot == FAddTarget)
+        SetAddTarget(NextUnsetSlot(slot + 1));
+}
+
+void ColorChoiceDialog::RefusePaste()
+{
+    // Said where the colour is written: the field takes the focus, so that a
+    // screen reader reads out why.
+    MarkHex(true, tr("The clipboard holds no color"));
+    FHexEdit->setFocus(Qt::OtherFocusReason);
+    FHexEdit->selectAll();
+    QApplication::beep();
 }

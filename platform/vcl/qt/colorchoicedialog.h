@@ -10,12 +10,14 @@
 #include <QColor>
 #include <QDialog>
 
+class ColorExchange;
 class QAction;
 class QDialogButtonBox;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QSpinBox;
+class ScreenColorPicker;
 
 namespace colorchoice {
 class ColorField;
@@ -74,7 +76,28 @@ private:
     void AddToCustomColors();
     void ApplyHex();
     void FinishHex();
-    void MarkHex(bool invalid);
+    // Shows that the hex field's text is no colour, or another refusal.
+    void MarkHex(bool invalid, const QString &why = QString());
+
+    // Colours from outside the dialog: the screen, drags and the clipboard.
+    void BuildUiExchange();
+    void UpdatePickButton();
+    void StartPicking();
+    void ShowHovered(const QColor &color);
+    void RestoreBeforePicking();
+    // A colour from outside becomes the current one, as a swatch click does.
+    void TakeColor(const QColor &color);
+    // Stores the colour in a custom slot, as Add would there.
+    void StoreCustomColor(int slot, const QColor &color);
+    void RefusePaste();
+
+    // What a cancelled pick from the screen gives back.
+    struct Chosen
+    {
+        HslColor color;
+        int basic = -1;
+        int custom = -1;
+    };
 
     HslColor FColor;
     QColor FInitial;
@@ -106,4 +129,8 @@ private:
     QDialogButtonBox *FButtons = nullptr;
     QPushButton *FOkButton = nullptr;
     QPushButton *FCancelButton = nullptr;
+    QPushButton *FPickButton = nullptr;
+    ScreenColorPicker *FPicker = nullptr;
+    ColorExchange *FExchange = nullptr;
+    Chosen FBeforePicking;
 };

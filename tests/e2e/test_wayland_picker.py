@@ -1,0 +1,148 @@
+"""Picking a colour from the screen under a Wayland compositor (weston,
+headless): the program asks the desktop portal, here a portal service of
+the test's own on the private session bus that AT-SPI runs on too. The
+portal's answer becomes the dialog's colour; a cancelled request changes
+nothing; with no portal the button is disabled and says why. (Without a
+session bus Qt's accessibility has no bus either, so that case is shown by
+the dialog's own suite.)"""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+from atspisession import Atspi, find, press
+import atspisession
+from xsession import TIMEOUT, program_path, wait_until
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+class WaylandPickerTest(unittest.TestCase):
+    def setUp(self):
+        # A missing compositor is a failure, not a pass: scripts/test installs it.
+        self.assertIsNotNone(shutil.which("weston"), "weston is not installed")
+        self.workdir = tempfile.mkdtemp(prefix="ovalora-wayland-")
+        self.addCleanup(shutil.rmtree, self.workdir, ignore_errors=True)
+        compositor_runtime = os.path.join(self.workdir, "compositor")
+        os.mkdir(compositor_runtime, 0o700)
+        self.home = os.path.join(self.workdir, "home")
+        os.makedirs(os.path.join(self.home, "runtime"), 0o700)
+        self.socket = os.path.join(compositor_runtime, "wayland-test")
+        weston = subprocess.Popen(
+            ["weston", "--backend=headless-backend.so", "--socket=wayland-test",
+             "--width=1280", "--height=1024", "--idle-time=0"],
+            env=dict(os.environ, XDG_RUNTIME_DIR=compositor_runtime),
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(self._stop, weston)
+        wait_until(lambda: os.path.exists(self.socket), what="weston's socket")
+        self.portal_log = os.path.join(self.workdir, "portal.log")
+
+    @staticmethod
+    def _stop(process):
+        if process.poll() is None:
+            process.terminate()
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+
+    def start_portal(self, answer):
+        service = subprocess.Popen(
+            [sys.executable, os.path.join(HERE, "peers", "portal_service.py"), self.portal_log,
+             answer], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        self.addCleanup(self._stop, service)
+        self.assertEqual(service.stdout.readline().strip(), "ready")
+
+    def start_program(self, bus):
+        env = {name: value for name, value in os.environ.items()
+               if not name.startswith(("DISPLAY", "WAYLAND", "XDG_", "QT_", "DBUS_"))}
+        env.update({
+            "HOME": self.home,
+            "XDG_RUNTIME_DIR": os.path.join(self.home, "runtime"),
+            "WAYLAND_DISPLAY": self.socket,
+            "QT_QPA_PLATFORM": "wayland",
+            "QT_QPA_PLATFORMTHEME": "",
+            "QT_STYLE_OVERRIDE": "Fusion",
+            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+        })
+        if bus is not None:
+            env["DBUS_SESSION_BUS_ADDRESS"] = bus
+        if "ASAN_OPTIONS" in env:
+            env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
+        self.log = os.path.join(self.workdir, "program.log")
+        with open(self.log, "wb") as out:
+            program = subprocess.Popen([program_path()], env=env,
+                                       stdin=subprocess.DEVNULL, stdout=out,
+                                       stderr=subprocess.STDOUT)
+        self.addCleanup(self._stop, program)
+        return program
+
+    def open_dialog(self, program):
+        root = wait_until(lambda: atspisession.application(program.pid),
+                          what="the program on the AT-SPI bus")
+        press(wait_until(lambda: find(root, "Button1", Atspi.Role.PUSH_BUTTON), what="Button1"))
+        dialog = wait_until(lambda: find(root, "Color"), what="the colour dialog")
+        pick = wait_until(lambda: find(dialog, "Pick Screen Color", Atspi.Role.PUSH_BUTTON),
+                          what="the pick button")
+        return dialog, pick
+
+    @staticmethod
+    def enabled(node):
+        return node.get_state_set().contains(Atspi.StateType.ENABLED)
+
+    @staticmethod
+    def shown(dialog):
+        return find(dialog, "New", Atspi.Role.IMAGE).get_description()
+
+    def calls(self):
+        if not os.path.exists(self.portal_log):
+            return []
+        with open(self.portal_log) as f:
+            return [json.loads(line) for line in f]
+
+    def test_the_portal_answers_with_the_colour(self):
+        self.start_portal("0.2,0.4,0.6")
+        program = self.start_program(os.environ["DBUS_SESSION_BUS_ADDRESS"])
+        dialog, pick = self.open_dialog(program)
+        wait_until(lambda: self.enabled(pick), what="the portal to be found")
+        self.assertEqual(self.shown(dialog), "#00FF00")
+        press(pick)
+        wait_until(lambda: self.shown(dialog) == "#336699", what="the portal's colour")
+        calls = self.calls()
+        self.assertEqual([c["method"] for c in calls], ["PickColor"])
+        self.assertTrue(calls[0]["options"].get("handle_token"), calls[0])
+        press(find(dialog, "OK", Atspi.Role.PUSH_BUTTON))
+        wait_until(lambda: find(atspisession.application(program.pid), "Color") is None,
+                   what="the dialog to close")
+
+    def test_a_cancelled_request_changes_nothing(self):
+        self.start_portal("cancel")
+        program = self.start_program(os.environ["DBUS_SESSION_BUS_ADDRESS"])
+        dialog, pick = self.open_dialog(program)
+        press(find(dialog, "Blue", Atspi.Role.RADIO_BUTTON))
+        wait_until(lambda: self.shown(dialog) == "#0000FF", what="blue")
+        wait_until(lambda: self.enabled(pick), what="the portal to be found")
+        press(pick)
+        # The button waits for the answer from the request on.
+        wait_until(lambda: len(self.calls()) == 1, what="the request")
+        wait_until(lambda: self.enabled(pick), what="the answer")
+        self.assertEqual(self.shown(dialog), "#0000FF")
+        blue = find(dialog, "Blue", Atspi.Role.RADIO_BUTTON)
+        self.assertTrue(blue.get_state_set().contains(Atspi.StateType.CHECKED))
+
+    def test_without_a_portal_the_button_says_why(self):
+        program = self.start_program(os.environ["DBUS_SESSION_BUS_ADDRESS"])
+        dialog, pick = self.open_dialog(program)
+        wait_until(lambda: "no" in pick.get_description(), what="the portal to be missed")
+        self.assertFalse(self.enabled(pick))
+        self.assertEqual(pick.get_description(), "Picking a color needs a desktop portal that "
+                                                 "offers it, and there is none")
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,58 @@
+"""The Debian package builds in a throwaway Debian 12 root that has only
+what debian/control's Build-Depends name (and build-essential), as Debian's
+own build machines build it, with the tests it runs there; and it holds the
+same files and dependencies as the package built on this machine."""
+
+import glob
+import os
+import shutil
+import subprocess
+import unittest
+
+from debianroot import DebianRoot
+
+DIST = os.environ.get("OVALORA_DIST", "")
+WORK = os.environ.get("OVALORA_PACKAGE_WORK", "")
+SOURCE_DIR = os.environ.get("OVALORA_SOURCE_DIR", "")
+
+
+def contents(deb):
+    names = subprocess.run(["dpkg-deb", "--contents", deb], check=True, capture_output=True,
+                           text=True).stdout
+    fields = subprocess.run(["dpkg-deb", "--field", deb, "Depends", "Recommends"], check=True,
+                            capture_output=True, text=True).stdout
+    return sorted(line.split()[-1] for line in names.splitlines()), fields
+
+
+class CleanBuildTest(unittest.TestCase):
+    def test_builds_from_its_build_depends_alone(self):
+        built_here = glob.glob(os.path.join(DIST, "ovalora_*.deb"))
+        self.assertEqual(len(built_here), 1, "OVALORA_DIST must hold one ovalora_*.deb")
+        root = DebianRoot(os.path.join(WORK, "build-root"), os.path.join(WORK, "cache"))
+        self.addCleanup(shutil.rmtree, root.path, ignore_errors=True)
+        source = os.path.join(root.path, "tmp", "ovalora")
+        os.makedirs(source)
+        tracked = subprocess.run(["git", "-C", SOURCE_DIR, "ls-files", "-z", "--cached",
+                                  "--others", "--exclude-standard"], check=True,
+                                 capture_output=True).stdout
+        packer = subprocess.Popen(["tar", "-C", SOURCE_DIR, "--null", "-T", "-", "-cf", "-"],
+                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        unpacker = subprocess.Popen(["tar", "-C", source, "-xf", "-"], stdin=packer.stdout)
+        packer.stdout.close()
+        packer.stdin.write(tracked)
+        packer.stdin.close()
+        self.assertEqual((packer.wait(), unpacker.wait()), (0, 0), "copying the sources")
+
+        root.run(["apt-get", "update"])
+        root.run(["sh", "-c", "cd /tmp/ovalora && apt-get build-dep --yes "
+                  "--no-install-recommends ./"])
+        jobs = str(len(os.sched_getaffinity(0)))
+        root.run(["sh", "-c", "cd /tmp/ovalora && DEB_BUILD_OPTIONS=parallel=%s "
+                  "dpkg-buildpackage -us -uc -b" % jobs])
+        built_there = glob.glob(os.path.join(root.path, "tmp", "ovalora_*.deb"))
+        self.assertEqual(len(built_there), 1)
+        self.assertEqual(contents(built_there[0]), contents(built_here[0]))
+
+
+if __name__ == "__main__":
+    unittest.main()
