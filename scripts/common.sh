@@ -30,9 +30,13 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
     fonts-ipafont-gothic qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 
 # What building ovalora.exe and testing it under Wine needs besides: the
-# 32-bit mingw-w64 cross compiler with its binutils, 32-bit Wine, and
-# wrestool to read its version resource.
-WINDOWS_PACKAGES=(g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386 icoutils)
+# 32-bit mingw-w64 cross compiler with its binutils, 32-bit Wine, wrestool
+# to read its version resource, and the CJK face many desktops have (it
+# comes with Ghostscript), to which Wine maps the design's missing Japanese
+# face: it has no Latin glyphs, so the tests see the program choose a face
+# that draws the caption.
+WINDOWS_PACKAGES=(g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386 icoutils
+    fonts-droid-fallback)
 
 # What building the Debian package and checking it needs besides (its
 # Build-Depends that the lists above lack: the tests it runs need the second

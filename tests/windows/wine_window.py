@@ -87,6 +87,14 @@ class MainWindowTest(unittest.TestCase):
     def test_shows_button_and_shape_panel(self):
         check_client_area(self, self.app.client_image())
 
+    def test_button_caption_is_drawn_in_dark_text(self):
+        # Inside the focus rectangle of the button (left 10, top 4, 75 x 25).
+        # A face without the caption's glyphs draws grey boxes there instead.
+        image = self.app.client_image()
+        dark = [x for x in range(15, 81) for y in range(9, 25) if max(image.pixel(x, y)) < 96]
+        self.assertGreater(len(dark), 40, "no caption on the button")
+        self.assertGreater(max(dark) - min(dark), 30, "the caption is too narrow for Button1")
+
     def test_resizing_keeps_the_panel_margins_and_the_shape_in_place(self):
         for width, height in [(500, 400), (334, 262)]:
             with self.subTest(size=(width, height)):

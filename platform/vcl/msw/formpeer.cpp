@@ -6,6 +6,8 @@
 #include "vcl/graphics.h"
 #include "vcl/msw/peer.h"
 
+#include <algorithm>
+
 namespace {
 
 DWORD StyleFor(TFormBorderStyle border, TBorderIcons icons)
@@ -39,34 +41,67 @@ public:
         // The main form has the program's taskbar entry.
         CreateHandle(windowClass, StyleFor(bsSizeable, TBorderIcons{biSystemMenu}), WS_EX_APPWINDOW,
                      false);
+        FStyle = GetWindowLongW(Handle(), GWL_STYLE);
+        GetWindowRect(Handle(), &FFrame);
+    }
+
+    void SetBounds(const TRect &bounds) override
+    {
+        if (FShown) {
+            TWinPeer::SetBounds(bounds);
+            return;
+        }
+        FFrame = RECT{bounds.Left, bounds.Top, bounds.Left + std::max(bounds.Width(), 0),
+                      bounds.Top + std::max(bounds.Height(), 0)};
+        FrameKept();
+    }
+
+    TSize ClientSize() const override
+    {
+        if (FShown)
+            return TWinPeer::ClientSize();
+        const TSize frame = Insets();
+        return TSize{std::max<LONG>(FFrame.right - FFrame.left - frame.cx, 0),
+                     std::max<LONG>(FFrame.bottom - FFrame.top - frame.cy, 0)};
     }
 
     void SetClientSize(TSize size) override
     {
-        RECT frame{0, 0, size.cx, size.cy};
-        AdjustWindowRectEx(&frame, GetWindowLongW(Handle(), GWL_STYLE), FALSE,
-                           GetWindowLongW(Handle(), GWL_EXSTYLE));
-        SetWindowPos(Handle(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        if (FShown) {
+            SetFrameFor(size, 0);
+            return;
+        }
+        const TSize frame = Insets();
+        FFrame.right = FFrame.left + size.cx + frame.cx;
+        FFrame.bottom = FFrame.top + size.cy + frame.cy;
+        FrameKept();
     }
 
     void SetBorder(TFormBorderStyle style, TBorderIcons icons) override
     {
+        if (!FShown) {
+            const TSize client = ClientSize();
+            FStyle = static_cast<LONG>(StyleFor(style, icons));
+            SetClientSize(client);
+            return;
+        }
+        const LONG current = GetWindowLongW(Handle(), GWL_STYLE);
+        const LONG wanted = static_cast<LONG>((current & WS_VISIBLE) | StyleFor(style, icons));
+        if (wanted == current)
+            return;
         // The client area keeps its size; the frame grows or shrinks round it.
         const TSize client = ClientSize();
-        SetWindowLongW(Handle(), GWL_STYLE,
-                       (GetWindowLongW(Handle(), GWL_STYLE) & WS_VISIBLE) | StyleFor(style, icons));
-        SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-        SetClientSize(client);
+        SetWindowLongW(Handle(), GWL_STYLE, wanted);
+        SetFrameFor(client, SWP_FRAMECHANGED);
     }
 
     void PlaceForFirstShow(TPosition position, TFormPeer *mainForm) override
     {
         if (position == poDesigned)
             return;
-        RECT frame{};
-        GetWindowRect(Handle(), &frame);
+        RECT frame = FFrame;
+        if (FShown)
+            GetWindowRect(Handle(), &frame);
         const TSize size{frame.right - frame.left, frame.bottom - frame.top};
         TPoint place;
         auto *over = static_cast<TWinPeer *>(mainForm);
@@ -84,12 +119,27 @@ public:
                        GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN));
             place = ScreenCenteredPosition(ToRect(monitor.rcMonitor), desktop, size);
         }
+        if (!FShown) {
+            OffsetRect(&FFrame, place.X - FFrame.left, place.Y - FFrame.top);
+            FrameKept();
+            return;
+        }
         SetWindowPos(Handle(), nullptr, place.X, place.Y, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
     void Show() override
     {
+        if (!FShown) {
+            // The window takes the style and frame kept for it in one step.
+            FShown = true;
+            if (GetWindowLongW(Handle(), GWL_STYLE) != FStyle)
+                SetWindowLongW(Handle(), GWL_STYLE, FStyle);
+            SetWindowPos(Handle(), nullptr, FFrame.left, FFrame.top, FFrame.right - FFrame.left,
+                         FFrame.bottom - FFrame.top,
+                         SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        }
+        MakeFont();
         ShowWindow(Handle(), SW_SHOW);
         UpdateWindow(Handle());
     }
@@ -150,6 +200,33 @@ protected:
     }
 
 private:
+    // The frame's thickness round the client area, in the style kept for
+    // the window.
+    TSize Insets() const
+    {
+        RECT frame{0, 0, 0, 0};
+        AdjustWindowRectEx(&frame, FStyle, FALSE, GetWindowLongW(Handle(), GWL_EXSTYLE));
+        return TSize{frame.right - frame.left, frame.bottom - frame.top};
+    }
+
+    // Tells the framework of the frame kept for the window, as the window
+    // system's messages tell it of the window's.
+    void FrameKept()
+    {
+        FrameChanged(FForm, ToRect(FFrame));
+        Resized(FForm);
+    }
+
+    // Sizes the frame round a client area of size, in the window's style.
+    void SetFrameFor(TSize size, UINT flags)
+    {
+        RECT frame{0, 0, size.cx, size.cy};
+        AdjustWindowRectEx(&frame, GetWindowLongW(Handle(), GWL_STYLE), FALSE,
+                           GetWindowLongW(Handle(), GWL_EXSTYLE));
+        SetWindowPos(Handle(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | flags);
+    }
+
     void ReportFrame()
     {
         RECT frame{};
@@ -158,6 +235,12 @@ private:
     }
 
     TForm &FForm;
+    // Until the window first shows, its style and frame are kept here and
+    // given to it in one step as it shows: every change to a top-level
+    // window costs the window system a round of its own.
+    bool FShown = false;
+    LONG FStyle = 0;
+    RECT FFrame{};
     TColor FColor = clBtnFace;
     HWND FFocus = nullptr;
 };

@@ -3,8 +3,10 @@
 #include "vcl/classes.h"
 #include "vcl/controls.h"
 #include "vcl/graphics.h"
+#include "vcl/msw/fonts.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -14,10 +16,11 @@ namespace {
 constexpr wchar_t PeerProperty[] = L"OvaloraPeer";
 
 // Children wait here, hidden, from their creation until they get a parent:
-// a child window cannot exist without one.
+// a child window cannot exist without one. A message-only window, so that
+// the window system has nothing to show for it.
 HWND ParkingWindow()
 {
-    static HWND parking = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+    static HWND parking = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                           ProgramInstance(), nullptr);
     return parking;
 }
@@ -100,8 +103,13 @@ const wchar_t *TWinPeer::RegisterWindowClass(const String &name, UINT style, HBR
 void TWinPeer::CreateHandle(const wchar_t *windowClass, DWORD style, DWORD exStyle, bool child)
 {
     HWND parent = child ? ParkingWindow() : nullptr;
+    // The control is still being constructed while its window is: the
+    // messages that creating the window sends (a first WM_SIZE, WM_MOVE) must
+    // not reach it.
+    FCreating = true;
     HWND window = CreateWindowExW(exStyle, windowClass, L"", style, 0, 0, 0, 0, parent, nullptr,
                                   ProgramInstance(), this);
+    FCreating = false;
     if (!window)
         throw Exception(u"The window of a control could not be created.");
     if (!FHandle) {
@@ -115,6 +123,8 @@ void TWinPeer::CreateHandle(const wchar_t *windowClass, DWORD style, DWORD exSty
 
 LRESULT TWinPeer::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (FCreating)
+        return DefaultProc(message, wParam, lParam);
     // No exception may unwind through the system's frames.
     try {
         if (message == WM_COMMAND && lParam) {
@@ -158,8 +168,11 @@ void TWinPeer::SetParent(TControlPeer *parent)
     ::SetParent(FHandle, windowParent ? windowParent->Handle() : ParkingWindow());
     // A child window does not inherit its parent's font by itself: one
     // without a font of its own shows its parent's.
-    if (!FFont && windowParent && windowParent->FFont)
-        SendMessageW(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(windowParent->FFont), TRUE);
+    if (!HasOwnFont() && windowParent) {
+        windowParent->MakeFont();
+        if (windowParent->FFont)
+            SendMessageW(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(windowParent->FFont), TRUE);
+    }
 }
 
 void TWinPeer::SetBounds(const TRect &bounds)
@@ -177,19 +190,31 @@ TSize TWinPeer::ClientSize() const
 
 void TWinPeer::SetFont(const TFont &font)
 {
-    const TFontStyles style = font.Style();
-    // Windows' own font mapper substitutes a face that is not installed.
-    HFONT created = CreateFontW(
-        font.Height(), 0, 0, 0, style.Contains(fsBold) ? FW_BOLD : FW_NORMAL,
-        style.Contains(fsItalic), style.Contains(fsUnderline), style.Contains(fsStrikeOut),
-        font.Charset(), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-        DEFAULT_PITCH | FF_DONTCARE, WideText(font.Name()));
+    const LOGFONTW log = LogFontOf(font);
+    // A change the window cannot show (the colour) keeps the font it has.
+    if (HasOwnFont() && std::memcmp(&log, &FLogFont, sizeof(log)) == 0)
+        return;
+    FLogFont = log;
+    FFontWanted = true;
+    // Choosing a face may mean a search through the installed fonts. A
+    // window not shown yet, with no children to share its font, makes the
+    // font once it is needed: a design sets the font a property at a time.
+    if ((GetWindowLongW(FHandle, GWL_STYLE) & WS_VISIBLE) || GetWindow(FHandle, GW_CHILD))
+        MakeFont();
+}
+
+void TWinPeer::MakeFont()
+{
+    if (!FFontWanted)
+        return;
+    FFontWanted = false;
+    HFONT created = CreateWindowFont(FLogFont);
     SendMessageW(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(created), TRUE);
     // The children that show this window's font take the new one before the
     // old one goes.
     for (HWND child = GetWindow(FHandle, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         TWinPeer *peer = FromHandle(child);
-        if (peer && !peer->FFont)
+        if (peer && !peer->HasOwnFont())
             SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(created), TRUE);
     }
     if (FFont)
@@ -205,6 +230,7 @@ void TWinPeer::SetTabOrderAfter(TControlPeer &previous)
 
 void TWinPeer::Show()
 {
+    MakeFont();
     ShowWindow(FHandle, SW_SHOW);
 }
 

@@ -9,6 +9,7 @@
 #include <windows.h>
 
 class TControl;
+class TFont;
 
 class TWinPeer : public TFormPeer
 {
@@ -47,6 +48,10 @@ protected:
     // gets its parent.
     void CreateHandle(const wchar_t *windowClass, DWORD style, DWORD exStyle, bool child);
 
+    // Makes the font that SetFont asked for, if it is not made yet; before
+    // the window shows.
+    void MakeFont();
+
     // What this kind of window does with a message; the default is the
     // window class's own procedure.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -71,10 +76,17 @@ private:
 
     TControl &FControl;
     HWND FHandle = nullptr;
+    bool HasOwnFont() const { return FFont || FFontWanted; }
+
     HFONT FFont = nullptr;
+    // The font asked for: FFont's, or the next one while FFontWanted.
+    LOGFONTW FLogFont{};
+    bool FFontWanted = false;
     // The procedure of a system window class (BUTTON) that this peer
     // subclasses; nullptr for the back end's own classes.
     WNDPROC FClassProc = nullptr;
+    // Set while CreateWindowExW runs.
+    bool FCreating = false;
 };
 
 // The program's module: its resources and window classes.

@@ -1,5 +1,6 @@
 #include "vcl/qt/fonts.h"
 
+#include "vcl/core/fontsubstitutes.h"
 #include "vcl/graphics.h"
 #include "vcl/qt/convert.h"
 
@@ -13,17 +14,18 @@
 
 namespace {
 
-// Families of Windows and the families on a Linux desktop that take their
-// place with the same metrics, best first.
+// The faces of Windows that Linux lacks, with their substitutes.
 void SubstituteWindowsFamilies()
 {
     static const bool installed = [] {
-        const QStringList gothic{
-            QStringLiteral("IPAPGothic"),         QStringLiteral("IPA Pゴシック"),
-            QStringLiteral("VL PGothic"),         QStringLiteral("Noto Sans CJK JP"),
-            QStringLiteral("Source Han Sans JP"), QStringLiteral("Droid Sans Japanese")};
-        QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), gothic);
-        QFont::insertSubstitutions(QStringLiteral("MS PGothic"), gothic);
+        for (const TFontSubstitution &entry : FontSubstitutions()) {
+            QStringList substitutes;
+            for (std::u16string_view substitute : entry.Substitutes)
+                substitutes.append(QString::fromUtf16(substitute.data(), substitute.size()));
+            for (std::u16string_view face : entry.Faces)
+                QFont::insertSubstitutions(QString::fromUtf16(face.data(), face.size()),
+                                           substitutes);
+        }
         return true;
     }();
     Q_UNUSED(installed);
