@@ -120,6 +120,7 @@ private slots:
     void copy();
     void doubleClickConfirms();
     void anEmptySlotIsNeverChecked();
+    void tooManyDigitsAreMarkedAsTheyAreTyped();
     void altWithALetterIsNoTyping();
     void pickButtonSaysWhyItCannotPick();
     void sessionBusAddress_data();
@@ -342,6 +343,21 @@ void tst_ColorExchange::anEmptySlotIsNeverChecked()
     QCOMPARE(emptyToggled.count(), 0);
     QCOMPARE(redToggled.count(), 2); // chosen, then given up for the slot
     QCOMPARE(d->Color(), QColor(255, 0, 0));
+}
+
+void tst_ColorExchange::tooManyDigitsAreMarkedAsTheyAreTyped()
+{
+    const Opened d = Open(Initial);
+    QLineEdit *hex = HexField(d);
+    hex->setFocus();
+    hex->selectAll();
+    QTest::keyClicks(hex, "#C81020");
+    QCOMPARE(d->Color(), Brick);
+    QCOMPARE(hex->accessibleDescription(), QString());
+    QTest::keyClicks(hex, "0");
+    QCOMPARE(hex->accessibleDescription(), QString("Not a color"));
+    QTest::keyClick(hex, Qt::Key_Backspace);
+    QCOMPARE(hex->accessibleDescription(), QString());
 }
 
 void tst_ColorExchange::altWithALetterIsNoTyping()
