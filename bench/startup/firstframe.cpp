@@ -9,7 +9,11 @@
 //     in, and the peak resident set then;
 //   - the peak resident set half a second later, once whatever the program
 //     left for after its first frame has run;
-// and ends the process. With OVALORA_FIRST_FRAME_SMAPS set it also copies
+//   - when it then asked for the window to be closed, as a window manager
+//     does (WM_DELETE_WINDOW), and the CPU time of the process until then,
+//     in microseconds; the program ends itself from there, and the runner
+//     notes when the process is gone and what CPU time it took in all.
+// With OVALORA_FIRST_FRAME_SMAPS set it also copies
 // /proc/self/smaps there at the first frame. The program itself is not
 // changed; ours and the plain one get the same probe.
 
@@ -21,12 +25,23 @@
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <dlfcn.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
 namespace {
+
+// CPU time of every thread so far, user and system.
+long long cpuUs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec +
+           usage.ru_stime.tv_usec;
+}
 
 long long nowNs()
 {
@@ -63,15 +78,56 @@ long long exposed = 0;
 long long framed = 0;
 long framedPeak = 0;
 
+xcb_atom_t atom(xcb_connection_t *c, const char *name)
+{
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return found;
+}
+
+// The close request a window manager sends for its close button, made
+// before the clock starts and sent after.
+xcb_client_message_event_t closeRequest(xcb_connection_t *c, xcb_window_t window)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom(c, "WM_PROTOCOLS");
+    message.data.data32[0] = atom(c, "WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    return message;
+}
+
+void send(xcb_connection_t *c, const xcb_client_message_event_t &message)
+{
+    xcb_send_event(c, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(c);
+}
+
 void reportSettled()
 {
     const long settledPeak = peakResidentKiB();
-    if (FILE *out = std::fopen(qgetenv("OVALORA_FIRST_FRAME").constData(), "w")) {
-        std::fprintf(out, "%lld %lld %lld %ld %ld\n", mapRequested, exposed, framed, framedPeak,
-                     settledPeak);
-        std::fclose(out);
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    QWindow *window = nullptr;
+    for (QWindow *candidate : QGuiApplication::topLevelWindows()) {
+        if (candidate->isVisible())
+            window = candidate;
     }
-    _exit(0);
+    FILE *out = std::fopen(qgetenv("OVALORA_FIRST_FRAME").constData(), "w");
+    if (!out || !x11 || !window)
+        _exit(1);
+    xcb_connection_t *c = x11->connection();
+    const xcb_client_message_event_t request =
+        closeRequest(c, static_cast<xcb_window_t>(window->winId()));
+    const long long closeAsked = nowNs();
+    std::fprintf(out, "%lld %lld %lld %ld %ld %lld %lld\n", mapRequested, exposed, framed,
+                 framedPeak, settledPeak, closeAsked, cpuUs());
+    std::fclose(out);
+    send(c, request);
 }
 
 void reportFrame()

@@ -11,11 +11,16 @@ window to be mapped, when that window is exposed (mapped by the window
 manager, as the program sees it: it takes the expose in once it is back in
 its event loop), when the first paint has been flushed and a round
 trip to the X server has come back, the peak resident set (VmHWM) then and
-half a second later, and ends the process. Times count from just before
-fork and exec. Runs of the programs alternate, so a change in the machine's
-load falls on all; the medians are compared, as ratios to the plain window.
-The plain window is also run with the program icon, to show what an icon
-costs a program written on Qt alone.
+half a second later, and then asks for the window to be closed, as a
+window manager's close button does. Times count from just before fork and
+exec; the close from that request to the end of the process, as the runner
+learns it through a pidfd, and the CPU time that close took (all threads,
+from the process's own count at the request and its parent's at its end),
+which a loaded machine disturbs less than the wall time. Runs of the programs alternate, so a change in
+the machine's load falls on all; the medians are compared, as ratios.
+The plain window is also run with the program's five-image icon, to show
+what an icon costs a program written on Qt alone: that row is the fair
+yardstick for memory, since the program carries the same icon.
 
 Resize storm: each program, started without the probe, is resized to
 --storm sizes in a row by one xdotool (each resize waited for), and the CPU
@@ -26,6 +31,7 @@ screenshot.
 
 import argparse
 import os
+import select
 import statistics
 import sys
 import time
@@ -51,15 +57,29 @@ def first_frame(x, program, probe, out, env=None):
     env = dict(env or {}, LD_PRELOAD=probe, OVALORA_FIRST_FRAME=out)
     start = time.monotonic_ns()
     app = x.start(program=program, env=env)
-    code = app.wait(timeout=30)
+    # The end of the process as its parent learns it, without the polling
+    # steps of a wait with a timeout.
+    pidfd = os.pidfd_open(app.process.pid)
+    try:
+        ready = select.select([pidfd], [], [], 30)[0]
+        ended = time.monotonic_ns()
+    finally:
+        os.close(pidfd)
+    if not ready:
+        raise RuntimeError("%s did not end" % program)
+    _, status, usage = os.wait4(app.process.pid, 0)
+    app.process.returncode = code = os.waitstatus_to_exitcode(status)
     x.apps.remove(app)
-    with open(out) as f:
-        requested, exposed, framed, hwm, settled = (int(v) for v in f.read().split())
     if code != 0:
         raise RuntimeError("%s ended with %d" % (program, code))
+    with open(out) as f:
+        requested, exposed, framed, hwm, settled, close_asked, cpu_then = (
+            int(v) for v in f.read().split())
+    cpu = (usage.ru_utime + usage.ru_stime) * 1e3 - cpu_then / 1e3
     return {"map asked": (requested - start) / 1e6, "mapped": (exposed - start) / 1e6,
             "first frame": (framed - start) / 1e6,
-            "peak RSS": hwm, "peak RSS +0.5 s": settled}
+            "peak RSS": hwm, "peak RSS +0.5 s": settled, "close": (ended - close_asked) / 1e6,
+            "close CPU": cpu}
 
 
 def cpu_ticks(pid):
@@ -141,20 +161,26 @@ def main():
             for name in names[i % len(names):] + names[:i % len(names)]:
                 path, env = programs[name]
                 results[name].append(first_frame(x, path, probe, out, env))
-        figures = ("map asked", "mapped", "first frame", "peak RSS", "peak RSS +0.5 s")
+        figures = ("map asked", "mapped", "first frame", "peak RSS", "peak RSS +0.5 s", "close",
+                   "close CPU")
         med = {name: {f: statistics.median(r[f] for r in runs) for f in figures}
                for name, runs in results.items()}
         print("median of %d interleaved runs" % args.runs)
-        print("%-17s %12s %12s %12s %14s %16s" % (("",) + figures))
+        print("%-17s %12s %12s %12s %14s %16s %12s %12s" % (("",) + figures))
         for name in programs:
             m = med[name]
-            print("%-17s %9.1f ms %9.1f ms %9.1f ms %10d KiB %12d KiB"
+            print("%-17s %9.1f ms %9.1f ms %9.1f ms %10d KiB %12d KiB %9.1f ms %9.1f ms"
                   % (name, m["map asked"], m["mapped"], m["first frame"], m["peak RSS"],
-                     m["peak RSS +0.5 s"]))
-        for name in ("ours", "plain with icon"):
-            print("%-17s " % ("ratio " + ("ours" if name == "ours" else "plain+icon")) +
-                  " ".join("%12.3f" % (med[name][f] / med["plain"][f]) for f in figures) +
-                  "  (to the plain window)")
+                     m["peak RSS +0.5 s"], m["close"], m["close CPU"]))
+        for name, to in (("ours", "plain"), ("ours", "plain with icon"),
+                         ("plain with icon", "plain")):
+            print("%-17s " % ("%s/%s" % ("ours" if name == "ours" else "plain+icon",
+                                         "plain" if to == "plain" else "plain+icon")) +
+                  " ".join("%12.3f" % (med[name][f] / med[to][f]) for f in figures))
+        for name in programs:
+            close = sorted(r["close"] for r in results[name])
+            print("close, %s: %.1f ms (%.1f-%.1f)" % (name, med[name]["close"], close[0],
+                                                       close[-1]))
 
         sizes = storm_sizes(args.storm)
         cpu = {}

@@ -144,6 +144,8 @@ private slots:
     void accessibleActionChoosesLikeAClick_data();
     void accessibleActionChoosesLikeAClick();
     void arrowKeysChooseBeforeTheFocusMoves();
+    void arrowKeysStopAtTheGridsEdges_data();
+    void arrowKeysStopAtTheGridsEdges();
     void screenReadersSeeEveryControl();
     void fieldAndStripAreSliders_data();
     void fieldAndStripAreSliders();
@@ -565,6 +567,35 @@ void tst_ColorChoiceDialog::arrowKeysChooseBeforeTheFocusMoves()
     QVERIFY(watch.checkedAtFocus);
 }
 
+void tst_ColorChoiceDialog::arrowKeysStopAtTheGridsEdges_data()
+{
+    QTest::addColumn<QColor>("initial");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("down a row") << QColor(255, 0, 0) << int(Qt::Key_Down) << "Dark red";
+    QTest::newRow("down from the bottom row")
+        << QColor(128, 128, 128) << int(Qt::Key_Down) << "Gray 50%";
+    QTest::newRow("up from the top row")
+        << QColor(0xFF, 0xB2, 0xB2) << int(Qt::Key_Up) << "Pale red";
+    QTest::newRow("left from the first column") << QColor(255, 0, 0) << int(Qt::Key_Left) << "Red";
+    QTest::newRow("right from the last column")
+        << QColor(255, 0, 255) << int(Qt::Key_Right) << "Magenta";
+    QTest::newRow("down from the custom colours' bottom row")
+        << QColor(0x12, 0x34, 0x56) << int(Qt::Key_Down) << "Custom color 10, #123456";
+}
+
+void tst_ColorChoiceDialog::arrowKeysStopAtTheGridsEdges()
+{
+    QFETCH(QColor, initial);
+    QFETCH(int, key);
+    QFETCH(QString, expected);
+    CustomColorSlots custom = UnsetSlots();
+    custom[9] = 0x563412u;
+    const Opened d = Open(initial, custom);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(CheckedSwatches(d.dialog.get()), QStringList{expected});
+}
+
 void tst_ColorChoiceDialog::screenReadersSeeEveryControl()
 {
     CustomColorSlots custom = UnsetSlots();
@@ -673,6 +704,8 @@ void tst_ColorChoiceDialog::numberFieldsReadTheLocalesDigits_data()
     QTest::newRow("C: Red past the maximum") << "C"
                                              << "Red"
                                              << "300" << false << 255;
+    QTest::newRow("C: Arabic-Indic digits in range") << "C"
+                                                     << "Green" << digits("128") << false << 128;
     QTest::newRow("C: an overflowing paste clamps") << "C"
                                                     << "Red"
                                                     << "99999999999999999999" << true << 255;

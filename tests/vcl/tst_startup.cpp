@@ -1,7 +1,8 @@
 // What the start-up guard promises beyond what the end-to-end tests see:
-// while it lives, Qt's runtime-folder lookup makes no folder; when it ends,
-// the environment it changed for Qt's start is the user's again, and the
-// messages held meanwhile come out, in order.
+// while it lives, Qt's runtime-folder lookup makes no folder, also where
+// /proc is not mounted; when it ends, the environment it changed for Qt's
+// start is the user's again, and the messages held meanwhile come out, in
+// order.
 
 #include "vcl/qt/startup.h"
 
@@ -10,7 +11,14 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
+#include <functional>
 #include <optional>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,6 +59,52 @@ QStringList contents(const QString &folder)
     }
     found.sort();
     return found;
+}
+
+// Runs lookup in a child process that has a mount namespace of its own
+// with /proc unmounted; returns what it found, or an error text. The child
+// does nothing else, so that the unmount is all that differs.
+QString withoutProc(const std::function<QString()> &lookup, QString *error)
+{
+    int channel[2];
+    if (pipe(channel) != 0) {
+        *error = QStringLiteral("pipe failed");
+        return {};
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        QByteArray answer;
+        if (unshare(CLONE_NEWNS) != 0)
+            answer = "!unshare(CLONE_NEWNS) failed: " + QByteArray(strerror(errno));
+        else if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            answer = "!making the mounts private failed: " + QByteArray(strerror(errno));
+        else if (umount2("/proc", MNT_DETACH) != 0)
+            answer = "!unmounting /proc failed: " + QByteArray(strerror(errno));
+        else if (access("/proc/self", F_OK) == 0)
+            answer = "!/proc is still there";
+        else
+            answer = '=' + lookup().toUtf8();
+        const ssize_t written = write(channel[1], answer.constData(), size_t(answer.size()));
+        _exit(written == answer.size() ? 0 : 1);
+    }
+    close(channel[1]);
+    QByteArray answer;
+    char buffer[512];
+    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
+        answer.append(buffer, n);
+    close(channel[0]);
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0 || answer.isEmpty()) {
+        *error = QStringLiteral("the child without /proc did not answer");
+        return {};
+    }
+    if (answer.startsWith('!')) {
+        *error = QString::fromUtf8(answer.mid(1));
+        return {};
+    }
+    return QString::fromUtf8(answer.mid(1));
 }
 
 } // namespace
@@ -96,12 +150,16 @@ void tst_StartupGuard::runtimeFolderIsNotMade_data()
     QTest::addColumn<QString>("runtime"); // under the work folder; empty: unset
     QTest::addColumn<bool>("temporarySet");
     QTest::addColumn<bool>("usable");
+    QTest::addColumn<bool>("procMounted");
 
-    QTest::newRow("unset") << QString() << true << false;
-    QTest::newRow("unset, TMPDIR unset") << QString() << false << false;
-    QTest::newRow("missing") << "missing" << true << false;
-    QTest::newRow("not ours alone") << "shared" << true << false;
-    QTest::newRow("usable") << "private" << true << true;
+    QTest::newRow("unset") << QString() << true << false << true;
+    QTest::newRow("unset, TMPDIR unset") << QString() << false << false << true;
+    QTest::newRow("missing") << "missing" << true << false << true;
+    QTest::newRow("not ours alone") << "shared" << true << false << true;
+    QTest::newRow("usable") << "private" << true << true << true;
+    QTest::newRow("unset, no /proc") << QString() << true << false << false;
+    QTest::newRow("missing, no /proc") << "missing" << true << false << false;
+    QTest::newRow("usable, no /proc") << "private" << true << true << false;
 }
 
 void tst_StartupGuard::runtimeFolderIsNotMade()
@@ -109,6 +167,7 @@ void tst_StartupGuard::runtimeFolderIsNotMade()
     QFETCH(QString, runtime);
     QFETCH(bool, temporarySet);
     QFETCH(bool, usable);
+    QFETCH(bool, procMounted);
 
     const QTemporaryDir workDir;
     QVERIFY(workDir.isValid());
@@ -134,11 +193,18 @@ void tst_StartupGuard::runtimeFolderIsNotMade()
     const std::optional<QByteArray> runtimeBefore = variable("XDG_RUNTIME_DIR");
     const std::optional<QByteArray> temporaryBefore = variable("TMPDIR");
 
-    QString location;
-    {
+    const auto lookup = [] {
         const StartupGuard guard("tst_startup");
         // As Qt's portal check asks while the application object is made.
-        location = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    };
+    QString location;
+    if (procMounted) {
+        location = lookup();
+    } else {
+        QString error;
+        location = withoutProc(lookup, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 
     QCOMPARE(location, usable ? work + u'/' + runtime : QString());

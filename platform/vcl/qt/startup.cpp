@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <pwd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -20,9 +21,12 @@
 
 namespace {
 
-// A folder in which nothing can be made, not even by root: mkdir in it
-// fails with ENOENT.
-constexpr char Unmakeable[] = "/proc/self/fd";
+// Nothing can be made under the null device, not even by root: mkdir there
+// fails with ENOTDIR. As the temporary folder it still exists, as Qt wants
+// it to; as the runtime folder a path under it is missing and cannot be
+// made. Neither needs /proc.
+constexpr char NullDevice[] = "/dev/null";
+constexpr char Unmakeable[] = "/dev/null/runtime";
 
 // A closed descriptor 0, 1 or 2 would be taken by the next one opened (the
 // session-end socket, the X connection), and Qt's first warning would be
@@ -68,22 +72,49 @@ QByteArray machineId()
     return {};
 }
 
+using XcbConnection = std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)>;
+
+// Connects to the X display as Qt does. libxcb writes the server's reason
+// for a refusal to stderr; it is caught in *refusal instead, so that the
+// user reads it once, in our line. Null where DISPLAY is not set.
+XcbConnection connectToX(QByteArray *refusal)
+{
+    XcbConnection connection(nullptr, &xcb_disconnect);
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty())
+        return connection;
+    int caught[2];
+    const int saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+    // A reason is at most 255 bytes, so the pipe never fills.
+    const bool catching = saved >= 0 && pipe2(caught, O_CLOEXEC | O_NONBLOCK) == 0;
+    if (catching) {
+        dup2(caught[1], STDERR_FILENO);
+        close(caught[1]);
+    }
+    connection.reset(xcb_connect(display.constData(), nullptr));
+    if (catching) {
+        dup2(saved, STDERR_FILENO);
+        char reason[512];
+        const ssize_t length = read(caught[0], reason, sizeof reason);
+        if (length > 0)
+            *refusal = QByteArray(reason, length).trimmed();
+        close(caught[0]);
+    }
+    if (saved >= 0)
+        close(saved);
+    return connection;
+}
+
 // The address of the bus that dbus-launch autolaunched earlier for this
 // user on this X display, found as dbus-launch itself finds it: the owner
 // of a selection named after the user and the machine holds it in a
 // property. Empty where there is none.
-QByteArray autolaunchedBus()
+QByteArray autolaunchedBus(xcb_connection_t *c)
 {
-    const QByteArray display = qgetenv("DISPLAY");
     const QByteArray machine = machineId();
     const passwd *user = getpwuid(getuid());
-    if (display.isEmpty() || machine.isEmpty() || !user)
+    if (!c || xcb_connection_has_error(c) || machine.isEmpty() || !user)
         return {};
-    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
-        xcb_connect(display.constData(), nullptr), &xcb_disconnect);
-    if (xcb_connection_has_error(connection.get()))
-        return {};
-    xcb_connection_t *c = connection.get();
     const QByteArray selection =
         "_DBUS_SESSION_BUS_SELECTION_" + QByteArray(user->pw_name) + '_' + machine;
     const QByteArray property = "_DBUS_SESSION_BUS_ADDRESS";
@@ -136,37 +167,108 @@ std::optional<QByteArray> variable(const char *name)
     return qgetenv(name);
 }
 
-// What Qt tried, in its order: QT_QPA_PLATFORM's list, or Wayland in a
-// Wayland session and then X11.
-QByteArray triedDisplays()
+// What Qt tries, in its order: QT_QPA_PLATFORM's list, or Wayland in a
+// Wayland session and then X11; each by its plugin's name.
+QByteArrayList platformsToTry()
 {
     QByteArrayList platforms;
     const QByteArray requested = qgetenv("QT_QPA_PLATFORM");
     if (!requested.isEmpty()) {
-        platforms = requested.split(';');
+        for (const QByteArray &platform : requested.split(';'))
+            platforms << platform.split(':').constFirst();
     } else {
         if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
             qgetenv("XDG_SESSION_TYPE") == "wayland")
             platforms << "wayland";
         platforms << "xcb";
     }
+    return platforms;
+}
+
+// Text from the environment as it can stand in a line: between double
+// quotes, with quotes, backslashes and anything but printable ASCII escaped.
+QByteArray quoted(const QByteArray &text)
+{
+    QByteArray result = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            result += '\\';
+            result += c;
+        } else if (c == '\n') {
+            result += "\\n";
+        } else if (c == '\t') {
+            result += "\\t";
+        } else if (byte < 0x20 || byte > 0x7e) {
+            result += "\\x" + QByteArray::number(byte, 16).rightJustified(2, '0');
+        } else {
+            result += c;
+        }
+    }
+    return result + '"';
+}
+
+// Each platform Qt tries and what we learnt of it beforehand (empty, or
+// ", which refused ...").
+QByteArray triedDisplays(const QByteArrayList &platforms, const QByteArrayList &notes)
+{
     QByteArrayList tried;
-    for (const QByteArray &platform : platforms) {
-        const QByteArray name = platform.split(':').constFirst();
+    for (qsizetype i = 0; i < platforms.size(); ++i) {
+        const QByteArray &name = platforms[i];
+        QByteArray description;
         if (name == "xcb") {
             const QByteArray display = qgetenv("DISPLAY");
-            tried << (display.isEmpty() ? QByteArray("an X display, but DISPLAY is not set")
-                                        : "the X display \"" + display + '"');
+            description = display.isEmpty() ? QByteArray("an X display, but DISPLAY is not set")
+                                            : "the X display " + quoted(display);
         } else if (name.startsWith("wayland")) {
             QByteArray display = qgetenv("WAYLAND_DISPLAY");
             if (display.isEmpty())
                 display = "wayland-0";
-            tried << "the Wayland display \"" + display + '"';
+            description = "the Wayland display " + quoted(display);
         } else {
-            tried << "the platform \"" + name + '"';
+            description = "the platform " + quoted(name);
         }
+        tried << description + notes.value(i);
     }
     return tried.join(", then ");
+}
+
+// What Qt's attempts will meet, where that can be told without Qt: a note
+// for each platform that surely fails, in order (empty where its
+// description says enough), up to the first that may work. An X
+// connection made on the way is kept in *x.
+QByteArrayList checkDisplays(const QByteArrayList &platforms, XcbConnection *x)
+{
+    QByteArrayList notes;
+    for (const QByteArray &name : platforms) {
+        if (name == "xcb") {
+            if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+                notes << QByteArray();
+                continue;
+            }
+            QByteArray refusal;
+            XcbConnection connection = connectToX(&refusal);
+            if (!xcb_connection_has_error(connection.get())) {
+                *x = std::move(connection);
+                break;
+            }
+            // Without a reason, Qt may still find what we did not.
+            if (refusal.isEmpty())
+                break;
+            notes << ", which refused the connection: " + quoted(refusal);
+        } else if (name.startsWith("wayland")) {
+            // The Wayland library finds its compositor in the runtime
+            // folder, unless it is told a full path or a descriptor.
+            if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") ||
+                qgetenv("WAYLAND_DISPLAY").startsWith('/') ||
+                qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
+                break;
+            notes << ", but XDG_RUNTIME_DIR is not set";
+        } else {
+            break;
+        }
+    }
+    return notes;
 }
 
 struct HeldMessage
@@ -188,6 +290,8 @@ struct Hold
     bool holding = false;
     const char *programName = "";
     bool hideRuntimeNotes = false;
+    QByteArrayList platforms;
+    QByteArrayList notes; // one per platform, learnt before Qt started
 };
 
 Hold &hold()
@@ -226,7 +330,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
     }
     if (type == QtFatalMsg && text.contains(u"no Qt platform plugin could be initialized")) {
         std::fprintf(stderr, "%s: no display could be opened (tried %s)\n", h.programName,
-                     triedDisplays().constData());
+                     triedDisplays(h.platforms, h.notes).constData());
         std::fflush(stderr);
         _exit(1);
     }
@@ -245,26 +349,74 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
         release(h); // and Qt ends the program
 }
 
+// Descriptors the program needs: 13 are open while the colour dialog is
+// shown, and a font or plugin being loaded takes one or two more. Below
+// that, GLib aborts or Qt finds no display.
+constexpr rlim_t NeededDescriptors = 20;
+
+// Raises the soft limit on descriptors to the hard one, as desktop programs
+// do; false where even that is too low. *limit is the limit then.
+bool enoughDescriptors(rlim_t *limit)
+{
+    rlimit limits = {};
+    if (getrlimit(RLIMIT_NOFILE, &limits) != 0)
+        return true;
+    if (limits.rlim_cur < limits.rlim_max) {
+        const rlimit raised = {limits.rlim_max, limits.rlim_max};
+        if (setrlimit(RLIMIT_NOFILE, &raised) == 0)
+            limits = raised;
+    }
+    *limit = limits.rlim_cur;
+    return limits.rlim_cur == RLIM_INFINITY || limits.rlim_cur >= NeededDescriptors;
+}
+
+[[noreturn]] void fail(const char *programName, const QByteArray &why)
+{
+    std::fprintf(stderr, "%s: %s\n", programName, why.constData());
+    std::fflush(stderr);
+    _exit(1);
+}
+
 } // namespace
 
 StartupGuard::StartupGuard(const char *programName)
 {
+    rlim_t limit = 0;
+    if (!enoughDescriptors(&limit)) {
+        fail(programName, "cannot run with at most " + QByteArray::number(quint64(limit)) +
+                              " open files (ulimit -n); it needs " +
+                              QByteArray::number(quint64(NeededDescriptors)));
+    }
     openStandardDescriptors();
     // A warning written to a pipe whose reader has gone must not end the
     // program.
     std::signal(SIGPIPE, SIG_IGN);
+
+    const QByteArrayList platforms = platformsToTry();
+    XcbConnection x(nullptr, &xcb_disconnect);
+    const QByteArrayList notes = checkDisplays(platforms, &x);
+    if (notes.size() == platforms.size()) {
+        fail(programName,
+             "no display could be opened (tried " + triedDisplays(platforms, notes) + ')');
+    }
     // The program joins a bus that exists, but never starts one: with none,
     // its accessibility has no reader to talk to anyway.
     if (!sessionBusNamed()) {
-        const QByteArray bus = autolaunchedBus();
+        QByteArray refusal;
+        if (!x)
+            x = connectToX(&refusal);
+        const QByteArray bus = autolaunchedBus(x.get());
         qputenv("DBUS_SESSION_BUS_ADDRESS", bus.isEmpty() ? QByteArray("disabled:") : bus);
     }
+    x.reset();
     KeepRuntimeFolderUnmade();
 
     Hold &h = hold();
     const std::lock_guard lock(h.mutex);
     h.programName = programName;
     h.hideRuntimeNotes = FFoldersReplaced;
+    h.platforms = platforms;
+    h.notes = notes;
     h.previous = qInstallMessageHandler(holdMessage);
     h.holding = true;
 }
@@ -290,13 +442,13 @@ StartupGuard::~StartupGuard()
 void StartupGuard::KeepRuntimeFolderUnmade()
 {
     struct stat info = {};
-    if (usableRuntimeFolder() || stat(Unmakeable, &info) != 0 || !S_ISDIR(info.st_mode))
+    if (usableRuntimeFolder() || stat(NullDevice, &info) != 0 || !S_ISCHR(info.st_mode))
         return;
     FRuntimeFolder = variable("XDG_RUNTIME_DIR");
     FTemporaryFolder = variable("TMPDIR");
     if (FRuntimeFolder && !FRuntimeFolder->isEmpty() &&
         lstat(FRuntimeFolder->constData(), &info) != 0)
         qputenv("XDG_RUNTIME_DIR", Unmakeable);
-    qputenv("TMPDIR", Unmakeable);
+    qputenv("TMPDIR", NullDevice);
     FFoldersReplaced = true;
 }
