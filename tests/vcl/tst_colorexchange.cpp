@@ -36,7 +36,7 @@ struct Opened
     QWidget *get() const { return dialog.get(); }
 };
 
-Opened open(QColor initial, const CustomColorSlots &custom = UnsetSlots())
+Opened Open(QColor initial, const CustomColorSlots &custom = UnsetSlots())
 {
     Opened o{std::make_unique<ColorChoiceDialog>(nullptr, initial, custom, false, false)};
     o->show();
@@ -45,13 +45,13 @@ Opened open(QColor initial, const CustomColorSlots &custom = UnsetSlots())
     return o;
 }
 
-QLineEdit *hexField(const Opened &d)
+QLineEdit *HexField(const Opened &d)
 {
     return Named<QLineEdit>(d.get(), "Hex color");
 }
 
 // What a drop carries: a colour as application/x-color, or text.
-QMimeData *carrying(const QVariant &payload)
+QMimeData *Carrying(const QVariant &payload)
 {
     auto *data = new QMimeData;
     if (payload.typeId() == QMetaType::QColor)
@@ -63,9 +63,9 @@ QMimeData *carrying(const QVariant &payload)
 
 // A drag that enters the widget's middle and is dropped there; whether
 // the widget took it.
-bool drop(QWidget *target, const QVariant &payload)
+bool Drop(QWidget *target, const QVariant &payload)
 {
-    const std::unique_ptr<QMimeData> data(carrying(payload));
+    const std::unique_ptr<QMimeData> data(Carrying(payload));
     const QPointF at = QRectF(target->rect()).center();
     QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
@@ -79,22 +79,23 @@ bool drop(QWidget *target, const QVariant &payload)
 // A listening Unix socket at path, closed with the object.
 struct UnixSocket
 {
-    explicit UnixSocket(const QString &path) : fd(::socket(AF_UNIX, SOCK_STREAM, 0))
+    explicit UnixSocket(const QString &path) : FDescriptor(::socket(AF_UNIX, SOCK_STREAM, 0))
     {
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         const QByteArray name = QFile::encodeName(path);
         std::memcpy(address.sun_path, name.constData(),
                     std::min(std::size_t(name.size()), sizeof address.sun_path - 1));
-        bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+        FBound = FDescriptor >= 0 &&
+                 ::bind(FDescriptor, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
     }
     ~UnixSocket()
     {
-        if (fd >= 0)
-            ::close(fd);
+        if (FDescriptor >= 0)
+            ::close(FDescriptor);
     }
-    int fd;
-    bool bound = false;
+    int FDescriptor;
+    bool FBound = false;
 };
 
 const QColor Initial(0x12, 0x34, 0x56);
@@ -119,6 +120,7 @@ private slots:
     void copy();
     void doubleClickConfirms();
     void anEmptySlotIsNeverChecked();
+    void tooManyDigitsAreMarkedAsTheyAreTyped();
     void altWithALetterIsNoTyping();
     void pickButtonSaysWhyItCannotPick();
     void sessionBusAddress_data();
@@ -148,23 +150,23 @@ void tst_ColorExchange::drops()
     QFETCH(QString, target);
     QFETCH(QVariant, payload);
     QFETCH(QColor, expected);
-    const Opened d = open(Initial);
+    const Opened d = Open(Initial);
     QWidget *widget = Named(d.get(), target);
     QVERIFY(widget);
-    QCOMPARE(drop(widget, payload), expected.isValid());
+    QCOMPARE(Drop(widget, payload), expected.isValid());
     QCOMPARE(d->Color(), expected.isValid() ? expected : Initial);
-    QCOMPARE(hexField(d)->text(), d->Color().name().toUpper());
-    QCOMPARE(hexField(d)->accessibleDescription(), QString());
+    QCOMPARE(HexField(d)->text(), d->Color().name().toUpper());
+    QCOMPARE(HexField(d)->accessibleDescription(), QString());
 }
 
 void tst_ColorExchange::dropOnACustomSlotStoresItThereAlone()
 {
     CustomColorSlots custom = UnsetSlots();
     custom[0] = 0x0000FF; // red, as COLORREF
-    const Opened d = open(Initial, custom);
+    const Opened d = Open(Initial, custom);
     // Slot 2 is where Add goes, the first unset one; a set slot is replaced.
-    QVERIFY(drop(Named(d.get(), "Custom color 2, unset"), QVariant(Brick)));
-    QVERIFY(drop(Named(d.get(), "Custom color 1, #FF0000"), QVariant("#00FF00")));
+    QVERIFY(Drop(Named(d.get(), "Custom color 2, unset"), QVariant(Brick)));
+    QVERIFY(Drop(Named(d.get(), "Custom color 1, #FF0000"), QVariant("#00FF00")));
     QCOMPARE(d->Color(), Initial);
     CustomColorSlots expected = UnsetSlots();
     expected[0] = 0x00FF00;
@@ -199,29 +201,29 @@ void tst_ColorExchange::pasteAnywhere()
     QFETCH(QString, focus);
     QFETCH(QVariant, payload);
     QFETCH(QColor, expected);
-    const Opened d = open(Initial);
+    const Opened d = Open(Initial);
     QWidget *widget = Named(d.get(), focus);
     if (!widget)
         widget = Button(d.get(), focus);
     QVERIFY(widget);
     widget->setFocus();
-    QApplication::clipboard()->setMimeData(carrying(payload));
+    QApplication::clipboard()->setMimeData(Carrying(payload));
     QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(d->Color(), expected);
-    QCOMPARE(hexField(d)->text(), expected.name().toUpper());
+    QCOMPARE(HexField(d)->text(), expected.name().toUpper());
     const bool basic = expected == QColor(0, 0, 255);
     QCOMPARE(Named<QAbstractButton>(d.get(), "Blue")->isChecked(), basic);
 }
 
 void tst_ColorExchange::refusedPasteIsShownAndSaid()
 {
-    const Opened d = open(Initial);
+    const Opened d = Open(Initial);
     QWidget *red = Named(d.get(), "Red");
     red->setFocus();
     QApplication::clipboard()->setText("not a colour");
     QTest::keyClick(red, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(d->Color(), Initial);
-    QLineEdit *hex = hexField(d);
+    QLineEdit *hex = HexField(d);
     QCOMPARE(hex->text(), QString("#123456"));
     // Said where the colour is written, with the focus there so that a
     // screen reader reads it out.
@@ -257,8 +259,8 @@ void tst_ColorExchange::pasteInTheHexField()
     QFETCH(int, cursor);
     QFETCH(QString, text);
     QFETCH(QColor, expected);
-    const Opened d = open(Initial);
-    QLineEdit *hex = hexField(d);
+    const Opened d = Open(Initial);
+    QLineEdit *hex = HexField(d);
     hex->setFocus();
     hex->setCursorPosition(cursor);
     QApplication::clipboard()->setText(clipboard);
@@ -289,7 +291,7 @@ void tst_ColorExchange::copy()
     QFETCH(QString, expected);
     CustomColorSlots custom = UnsetSlots();
     custom[1] = 0x2010C8;
-    const Opened d = open(Initial, custom);
+    const Opened d = Open(Initial, custom);
     QApplication::clipboard()->setText("before");
     QWidget *widget = Named(d.get(), focus);
     QVERIFY(widget);
@@ -313,7 +315,7 @@ void tst_ColorExchange::doubleClickConfirms()
         CustomColorSlots custom = UnsetSlots();
         if (set)
             custom[0] = 0x2010C8;
-        const Opened d = open(Initial, custom);
+        const Opened d = Open(Initial, custom);
         QWidget *swatch = Named(d.get(), set ? "Custom color 1, #C81020" : "Custom color 1, unset");
         QTest::mouseDClick(swatch, Qt::LeftButton);
         // An empty slot has nothing to confirm.
@@ -321,7 +323,7 @@ void tst_ColorExchange::doubleClickConfirms()
         QCOMPARE(d->result(), set ? int(QDialog::Accepted) : 0);
         QCOMPARE(d->Color(), set ? Brick : Initial);
     }
-    const Opened d = open(Initial);
+    const Opened d = Open(Initial);
     QTest::mouseDClick(Named(d.get(), "Dark cyan"), Qt::LeftButton);
     QCOMPARE(d->result(), int(QDialog::Accepted));
     QCOMPARE(d->Color(), QColor(0x00, 0xB2, 0xB2));
@@ -329,7 +331,7 @@ void tst_ColorExchange::doubleClickConfirms()
 
 void tst_ColorExchange::anEmptySlotIsNeverChecked()
 {
-    const Opened d = open(Initial);
+    const Opened d = Open(Initial);
     auto *empty = Named<QAbstractButton>(d.get(), "Custom color 1, unset");
     auto *red = Named<QAbstractButton>(d.get(), "Red");
     QSignalSpy emptyToggled(empty, &QAbstractButton::toggled);
@@ -343,15 +345,30 @@ void tst_ColorExchange::anEmptySlotIsNeverChecked()
     QCOMPARE(d->Color(), QColor(255, 0, 0));
 }
 
+void tst_ColorExchange::tooManyDigitsAreMarkedAsTheyAreTyped()
+{
+    const Opened d = Open(Initial);
+    QLineEdit *hex = HexField(d);
+    hex->setFocus();
+    hex->selectAll();
+    QTest::keyClicks(hex, "#C81020");
+    QCOMPARE(d->Color(), Brick);
+    QCOMPARE(hex->accessibleDescription(), QString());
+    QTest::keyClicks(hex, "0");
+    QCOMPARE(hex->accessibleDescription(), QString("Not a color"));
+    QTest::keyClick(hex, Qt::Key_Backspace);
+    QCOMPARE(hex->accessibleDescription(), QString());
+}
+
 void tst_ColorExchange::altWithALetterIsNoTyping()
 {
     // Every slot set: Add is disabled, and Alt+A is no mnemonic.
     CustomColorSlots custom;
     custom.fill(0x563412);
-    const Opened d = open(Initial, custom);
+    const Opened d = Open(Initial, custom);
     QTest::mouseClick(Button(d.get(), "Define Custom Colors >>"), Qt::LeftButton);
     QVERIFY(!Button(d.get(), "Add to Custom Colors")->isEnabled());
-    QLineEdit *hex = hexField(d);
+    QLineEdit *hex = HexField(d);
     hex->setFocus();
     hex->end(false);
     QTest::keyClick(hex, Qt::Key_A, Qt::AltModifier);
@@ -364,7 +381,7 @@ void tst_ColorExchange::altWithALetterIsNoTyping()
 void tst_ColorExchange::pickButtonSaysWhyItCannotPick()
 {
     // Here on the offscreen platform, which has no screen to read.
-    const Opened d = open(Initial);
+    const Opened d = Open(Initial);
     QPushButton *pick = Button(d.get(), "Pick Screen Color");
     QVERIFY(pick);
     QVERIFY(!pick->isEnabled());
@@ -401,7 +418,7 @@ void tst_ColorExchange::sessionBusAddress()
     std::unique_ptr<UnixSocket> server;
     if (socket) {
         server = std::make_unique<UnixSocket>(path);
-        QVERIFY(server->bound);
+        QVERIFY(server->FBound);
     } else // a file of that name is no bus
         QVERIFY(QFile(path).open(QIODevice::WriteOnly));
     if (expected == "SOCKET")

@@ -453,8 +453,14 @@ void ColorChoiceDialog::ShowColor()
 void ColorChoiceDialog::ApplyHex()
 {
     const auto color = ParseColorText(FHexEdit->text());
-    if (!color)
+    if (!color) {
+        // Past six digits no further typing makes a colour of it: said at
+        // once, not only when the field is left.
+        const std::optional<HexDigits> digits = ReadHexDigits(FromQString(FHexEdit->text()));
+        if (digits && digits->count > 6)
+            MarkHex(true);
         return;
+    }
     FTypingHex = true;
     SetRgb(*color);
     FTypingHex = false;
