@@ -27,6 +27,9 @@ TIMEOUT = 900
 # the way, so the program's window carries the id of the process started.
 ENTER = r"""
 root=$1; shares=$2; shift 2
+# A root that is a mount point, as on a real system: a program may then
+# change the propagation of its "/" (the start-up tests do).
+mount --bind "$root" "$root"
 mount -t proc proc "$root/proc"
 mount --rbind /dev "$root/dev"
 while [ "$shares" -gt 0 ]; do
