@@ -17,8 +17,8 @@ int FakeMostBoxesAtOnce = 0;
 
 namespace {
 
-std::deque<std::function<void()>> posted;
-int boxesUp = 0;
+std::deque<std::function<void()>> Posted;
+int BoxesUp = 0;
 
 // No loop runs: the main form shows, and the user closes it at once, once
 // the events already posted have run.
@@ -28,29 +28,29 @@ public:
     void Run() override { RunFakeEvents(); }
     void Terminate() override {}
     void WatchMainForm(TForm &) override {}
-    void Post(std::function<void()> call) override { posted.push_back(std::move(call)); }
+    void Post(std::function<void()> call) override { Posted.push_back(std::move(call)); }
 
     void ShowErrorBox(const String &caption, const String &text) override
     {
         FakeErrorBoxes.push_back(FakeErrorBox{caption, text});
-        FakeMostBoxesAtOnce = std::max(FakeMostBoxesAtOnce, ++boxesUp);
+        FakeMostBoxesAtOnce = std::max(FakeMostBoxesAtOnce, ++BoxesUp);
         if (FakeWhileBoxShows)
             FakeWhileBoxShows();
         // A modal box runs the event loop until the user closes it.
         RunFakeEvents();
-        --boxesUp;
+        --BoxesUp;
     }
 
-    ~FakeApplicationPeer() override { posted.clear(); }
+    ~FakeApplicationPeer() override { Posted.clear(); }
 };
 
 } // namespace
 
 void RunFakeEvents()
 {
-    while (!posted.empty()) {
-        const std::function<void()> call = std::move(posted.front());
-        posted.pop_front();
+    while (!Posted.empty()) {
+        const std::function<void()> call = std::move(Posted.front());
+        Posted.pop_front();
         call();
     }
 }

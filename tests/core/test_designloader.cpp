@@ -176,6 +176,32 @@ TEST_CASE("a design that cannot be read or applied names the line to fix")
     }
 }
 
+TEST_CASE("True and False are read in any case")
+{
+    RegisterStandardClasses();
+    struct Row
+    {
+        String value;
+        bool expected;
+    };
+    const Row rows[] = {{u"true", true}, {u"false", false}, {u"TRUE", true}, {u"fAlSe", false}};
+    for (const Row &row : rows) {
+        CAPTURE(row.value);
+        TProbeForm form(nullptr);
+        // The panel's defaults differ, so each value changes one of them.
+        ReadComponentText(u"object Probe: TProbeForm\n"
+                          u"  object Panel1: TPanel\n"
+                          u"    ParentBackground = " +
+                              row.value + u"\n    DoubleBuffered = " + row.value +
+                              u"\n  end\nend\n",
+                          &form);
+        auto *panel = dynamic_cast<TPanel *>(form.FindComponent(u"Panel1"));
+        REQUIRE(panel);
+        CHECK(panel->ParentBackground() == row.expected);
+        CHECK(panel->DoubleBuffered() == row.expected);
+    }
+}
+
 TEST_CASE("a design missing from the program")
 {
     TProbeForm form(nullptr);

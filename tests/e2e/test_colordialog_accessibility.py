@@ -132,7 +132,7 @@ class AccessibilityTest(unittest.TestCase):
 
     def test_every_control_has_a_role_and_a_name(self):
         dialog = self.open_dialog()
-        press(find(dialog, "Define Custom Colors >>", Atspi.Role.PUSH_BUTTON))
+        press(find(dialog, "Define Custom Colors", Atspi.Role.PUSH_BUTTON))
         wait_until(lambda: find(dialog, "Hue and saturation", Atspi.Role.SLIDER),
                    what="the expanded form")
         pump(0.3)
@@ -198,7 +198,7 @@ class AccessibilityTest(unittest.TestCase):
                                   "object:value-changed")])
 
         dialog = self.open_dialog()
-        press(find(dialog, "Define Custom Colors >>", Atspi.Role.PUSH_BUTTON))
+        press(find(dialog, "Define Custom Colors", Atspi.Role.PUSH_BUTTON))
         field = wait_until(lambda: find(dialog, "Hue and saturation", Atspi.Role.SLIDER),
                            what="the hue and saturation slider")
         strip = find(dialog, "Luminosity scale", Atspi.Role.SLIDER)
@@ -225,6 +225,41 @@ class AccessibilityTest(unittest.TestCase):
                    what="the custom swatch to be checked")
         self.confirm(dialog)
         self.assertEqual(self.app.client_image().pixel(*ELLIPSE_CENTER), (0x00, 0x00, 0x80))
+
+
+class ScrolledFormsTest(unittest.TestCase):
+    def test_a_field_a_mnemonic_reaches_is_scrolled_into_view(self):
+        # Expanded at 192 dpi on 800x600, the forms scroll; Alt+U goes to
+        # Blue at their bottom right.
+        x = self.enterContext(XSession(self, screens=["800x600x24"], dpi=192))
+        app = x.start(env={
+            "DBUS_SESSION_BUS_ADDRESS": os.environ["DBUS_SESSION_BUS_ADDRESS"],
+            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+        })
+        app.wait_mapped()
+        app.key("space")
+        app.wait_dialog()
+        app.key("alt+d")
+        root = wait_until(lambda: next((c for c in children(Atspi.get_desktop(0))
+                                        if c.get_process_id() == app.process.pid), None),
+                          what="the program on the AT-SPI bus")
+        dialog = wait_until(lambda: find(root, "Color"), what="the colour dialog")
+        blue = wait_until(lambda: find(dialog, "Blue", Atspi.Role.SPIN_BUTTON), what="Blue")
+        ok = find(dialog, "OK", Atspi.Role.PUSH_BUTTON)
+        app.key("alt+u")
+        wait_until(lambda: blue.get_state_set().contains(Atspi.StateType.FOCUSED),
+                   what="Blue to take the focus")
+
+        def inside():
+            # In the scrolled part of the window: above OK and Cancel, which
+            # stay in view below it.
+            field = blue.get_extents(Atspi.CoordType.SCREEN)
+            window = dialog.get_extents(Atspi.CoordType.SCREEN)
+            button = ok.get_extents(Atspi.CoordType.SCREEN)
+            return (field.x >= window.x and field.y >= window.y and
+                    field.x + field.width <= window.x + window.width and
+                    field.y + field.height <= button.y)
+        wait_until(inside, what="Blue to be scrolled into view")
 
 
 if __name__ == "__main__":

@@ -6,7 +6,7 @@ is the screen pixel under the hot spot at any scale and on any monitor."""
 
 import unittest
 
-from shapecheck import ELLIPSE_CENTER, GREEN, SKY_BLUE
+from shapecheck import ELLIPSE_CENTER, GREEN, SKY_BLUE, WHITE
 from xsession import XSession, wait_until
 
 CYAN = (0x00, 0xFF, 0xFF)
@@ -51,13 +51,17 @@ class Picking:
         self.test.assertTrue(run, "no outline on the centre line")
         return (run[len(run) // 2], cy), run[0]
 
-    def shown(self, rgb, count=400):
-        """Whether the dialog shows the colour over an area (the preview)."""
+    def seen(self, rgb):
+        """About how many of the dialog's pixels have the colour."""
         left, top, width, height = self.app.geometry(self.dialog)
         image = self.x.screenshot()
-        seen = sum(1 for y in range(top, top + height, 2) for x in range(left, left + width, 2)
-                   if image.pixel(x, y) == rgb)
-        return seen * 4 >= count * self.scale * self.scale
+        return 4 * sum(1 for y in range(top, top + height, 2)
+                       for x in range(left, left + width, 2) if image.pixel(x, y) == rgb)
+
+    def shown(self, rgb, more_than=0):
+        """Whether the dialog shows the colour over an area the size of the
+        preview, beyond more_than pixels that have it anyway."""
+        return self.seen(rgb) >= more_than + 400 * self.scale * self.scale
 
     def start(self):
         self.app.key("alt+p")
@@ -72,8 +76,8 @@ class Picking:
         values = dict(line.split("=") for line in out.split())
         return (int(values["X"]), int(values["Y"]))
 
-    def wait_shown(self, rgb):
-        wait_until(lambda: self.shown(rgb), what="the dialog to show %s" % hex_of(rgb))
+    def wait_shown(self, rgb, more_than=0):
+        wait_until(lambda: self.shown(rgb, more_than), what="the dialog to show %s" % hex_of(rgb))
 
     def confirm_and_fill(self):
         """OK, then the ellipse's fill."""
@@ -104,6 +108,12 @@ class ScreenPickerTest(unittest.TestCase):
             p.start()
             p.move(band)
             p.wait_shown(SKY_BLUE)
+            # Beside the pointer, the pixels round it enlarged: the middle
+            # one, the hot spot's, eight times over, 24 pixels off and
+            # inside a one-pixel frame.
+            middle = (band[0] + 24 + 1 + 5 * 8 + 4, band[1] + 24 + 1 + 5 * 8 + 4)
+            wait_until(lambda: x.screenshot().pixel(*middle) == SKY_BLUE,
+                       what="the magnified hot spot")
             p.move(p.main_point(ELLIPSE_CENTER))
             p.wait_shown(GREEN)
             x.run(["xdotool", "click", "1"])
@@ -130,9 +140,12 @@ class ScreenPickerTest(unittest.TestCase):
             p = Picking(self, x)
             _, first = p.band_point()
             cy = p.main_point(ELLIPSE_CENTER)[1]
+            # The hex field and a swatch are white already.
+            white = p.seen(WHITE)
             p.start()
             # Just outside the outline, on the panel's white.
             p.move((first - 1, cy))
+            p.wait_shown(WHITE, more_than=white)
             p.app.key("Right")
             p.wait_shown(SKY_BLUE)
             self.assertEqual(p.pointer(), (first, cy))

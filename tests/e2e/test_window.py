@@ -128,6 +128,8 @@ class CloseTest(unittest.TestCase):
             with self.subTest(how), XSession(self) as x:
                 app = x.start()
                 app.wait_mapped()
+                # Alt+F4 closes the active window, whichever that is.
+                app.wait_active()
                 start = time.monotonic()
                 if how == "alt+F4":
                     app.key("alt+F4")

@@ -17,6 +17,7 @@ running after its test's cleanups is ended there and fails the test.
             with XSession(self) as x:           # x.display, x.screen_size
                 app = x.start()                 # the program; app.window is its X window
                 app.wait_mapped()               # mapped, framed and painted
+                app.wait_active()               # what the window manager's keys act on
                 self.assertEqual(app.prop("WM_NAME"), '"GDI+ Ovalora"')
                 image = x.screenshot()          # image.pixel(x, y) -> (r, g, b)
                 app.key("space")                # Button1 has the focus
@@ -129,6 +130,18 @@ class App:
                    what="the window to be viewable")
         self.session.settle(settle)
         return window
+
+    def is_active(self):
+        """Whether the window manager names the window as the active one,
+        the one its key bindings act on."""
+        out = self.session.run(["xprop", "-root", "_NET_ACTIVE_WINDOW"], check=False)
+        m = re.search(r"#\s*(0x[0-9a-fA-F]+)", out)
+        return bool(m) and int(m.group(1), 16) == int(self.window)
+
+    def wait_active(self, timeout=TIMEOUT):
+        """Waits until the window is the active one; returns it."""
+        wait_until(self.is_active, timeout=timeout, what="the window to be active")
+        return self.window
 
     def prop(self, name, window=None):
         """The value of one property as xprop prints it after '=' or ':',

@@ -144,6 +144,8 @@ private slots:
     void accessibleActionChoosesLikeAClick_data();
     void accessibleActionChoosesLikeAClick();
     void arrowKeysChooseBeforeTheFocusMoves();
+    void arrowKeysStopAtTheGridsEdges_data();
+    void arrowKeysStopAtTheGridsEdges();
     void screenReadersSeeEveryControl();
     void fieldAndStripAreSliders_data();
     void fieldAndStripAreSliders();
@@ -339,6 +341,12 @@ void tst_ColorChoiceDialog::typedOrPastedHex_data()
     QTest::newRow("six digits alone") << "336699" << QColor(0x33, 0x66, 0x99);
     QTest::newRow("a colour name") << "red" << QColor(255, 0, 0);
     QTest::newRow("a name in any case") << "DarkSlateBlue" << QColor(0x48, 0x3D, 0x8B);
+    QTest::newRow("Arabic-Indic digits")
+        << QString::fromUtf8("#\u0662\u0662\u0662\u0662\u0662\u0662") << QColor(0x22, 0x22, 0x22);
+    QTest::newRow("full-width forms")
+        << QString::fromUtf8("\uFF03\uFF23\uFF18\uFF11\uFF10\uFF12\uFF10")
+        << QColor(0xC8, 0x10, 0x20);
+    QTest::newRow("rgb()") << "rgb(200, 16, 32)" << QColor(0xC8, 0x10, 0x20);
     QTest::newRow("three letters that are no name") << "abc" << QColor();
     QTest::newRow("half a colour") << "#12" << QColor();
     QTest::newRow("seven digits") << "#1234567" << QColor();
@@ -559,6 +567,35 @@ void tst_ColorChoiceDialog::arrowKeysChooseBeforeTheFocusMoves()
     QVERIFY(watch.checkedAtFocus);
 }
 
+void tst_ColorChoiceDialog::arrowKeysStopAtTheGridsEdges_data()
+{
+    QTest::addColumn<QColor>("initial");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("down a row") << QColor(255, 0, 0) << int(Qt::Key_Down) << "Dark red";
+    QTest::newRow("down from the bottom row")
+        << QColor(128, 128, 128) << int(Qt::Key_Down) << "Gray 50%";
+    QTest::newRow("up from the top row")
+        << QColor(0xFF, 0xB2, 0xB2) << int(Qt::Key_Up) << "Pale red";
+    QTest::newRow("left from the first column") << QColor(255, 0, 0) << int(Qt::Key_Left) << "Red";
+    QTest::newRow("right from the last column")
+        << QColor(255, 0, 255) << int(Qt::Key_Right) << "Magenta";
+    QTest::newRow("down from the custom colours' bottom row")
+        << QColor(0x12, 0x34, 0x56) << int(Qt::Key_Down) << "Custom color 10, #123456";
+}
+
+void tst_ColorChoiceDialog::arrowKeysStopAtTheGridsEdges()
+{
+    QFETCH(QColor, initial);
+    QFETCH(int, key);
+    QFETCH(QString, expected);
+    CustomColorSlots custom = UnsetSlots();
+    custom[9] = 0x563412u;
+    const Opened d = Open(initial, custom);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(CheckedSwatches(d.dialog.get()), QStringList{expected});
+}
+
 void tst_ColorChoiceDialog::screenReadersSeeEveryControl()
 {
     CustomColorSlots custom = UnsetSlots();
@@ -667,6 +704,8 @@ void tst_ColorChoiceDialog::numberFieldsReadTheLocalesDigits_data()
     QTest::newRow("C: Red past the maximum") << "C"
                                              << "Red"
                                              << "300" << false << 255;
+    QTest::newRow("C: Arabic-Indic digits in range") << "C"
+                                                     << "Green" << digits("128") << false << 128;
     QTest::newRow("C: an overflowing paste clamps") << "C"
                                                     << "Red"
                                                     << "99999999999999999999" << true << 255;

@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -117,6 +118,8 @@ private slots:
     void copy_data();
     void copy();
     void doubleClickConfirms();
+    void anEmptySlotIsNeverChecked();
+    void altWithALetterIsNoTyping();
     void pickButtonSaysWhyItCannotPick();
     void sessionBusAddress_data();
     void sessionBusAddress();
@@ -322,6 +325,40 @@ void tst_ColorExchange::doubleClickConfirms()
     QTest::mouseDClick(Named(d.get(), "Dark cyan"), Qt::LeftButton);
     QCOMPARE(d->result(), int(QDialog::Accepted));
     QCOMPARE(d->Color(), QColor(0x00, 0xB2, 0xB2));
+}
+
+void tst_ColorExchange::anEmptySlotIsNeverChecked()
+{
+    const Opened d = open(Initial);
+    auto *empty = Named<QAbstractButton>(d.get(), "Custom color 1, unset");
+    auto *red = Named<QAbstractButton>(d.get(), "Red");
+    QSignalSpy emptyToggled(empty, &QAbstractButton::toggled);
+    QSignalSpy redToggled(red, &QAbstractButton::toggled);
+    QTest::mouseClick(empty, Qt::LeftButton);
+    QTest::mouseClick(red, Qt::LeftButton);
+    QTest::mouseClick(empty, Qt::LeftButton);
+    // The empty slot is where Add goes now, and never shown as chosen.
+    QCOMPARE(emptyToggled.count(), 0);
+    QCOMPARE(redToggled.count(), 2); // chosen, then given up for the slot
+    QCOMPARE(d->Color(), QColor(255, 0, 0));
+}
+
+void tst_ColorExchange::altWithALetterIsNoTyping()
+{
+    // Every slot set: Add is disabled, and Alt+A is no mnemonic.
+    CustomColorSlots custom;
+    custom.fill(0x563412);
+    const Opened d = open(Initial, custom);
+    QTest::mouseClick(Button(d.get(), "Define Custom Colors >>"), Qt::LeftButton);
+    QVERIFY(!Button(d.get(), "Add to Custom Colors")->isEnabled());
+    QLineEdit *hex = hexField(d);
+    hex->setFocus();
+    hex->end(false);
+    QTest::keyClick(hex, Qt::Key_A, Qt::AltModifier);
+    QTest::keyClick(hex, Qt::Key_Q, Qt::AltModifier);
+    QCOMPARE(hex->text(), QString("#123456"));
+    QTest::keyClick(hex, Qt::Key_Return);
+    QCOMPARE(d->result(), int(QDialog::Accepted));
 }
 
 void tst_ColorExchange::pickButtonSaysWhyItCannotPick()

@@ -27,12 +27,15 @@ struct BoxSearch
 
 BOOL CALLBACK NoteBox(HWND window, LPARAM search)
 {
+    // Reading a caption sends a message to the window's thread; the class
+    // and the visibility are read without one, so only boxes are asked.
     wchar_t className[16] = L"";
-    wchar_t caption[64] = L"";
     GetClassNameW(window, className, 16);
+    if (!IsWindowVisible(window) || std::wstring(className) != L"#32770")
+        return TRUE;
+    wchar_t caption[64] = L"";
     GetWindowTextW(window, caption, 64);
-    if (IsWindowVisible(window) && std::wstring(className) == L"#32770" &&
-        std::wstring(caption) == Title)
+    if (std::wstring(caption) == Title)
         reinterpret_cast<BoxSearch *>(search)->found.push_back(window);
     return TRUE;
 }
@@ -45,6 +48,8 @@ std::vector<HWND> OpenBoxes()
 }
 
 // Reads and closes each error box that appears, as a user pressing OK.
+// Each look at a box waits for the test's thread to answer it, so that
+// thread answers messages while it waits for this one to end.
 class BoxCloser
 {
 public:
@@ -70,11 +75,18 @@ public:
                   }
                   std::this_thread::sleep_for(std::chrono::milliseconds(50));
               }
+              FEnded = true;
           })
     {}
     ~BoxCloser()
     {
         FStop = true;
+        while (!FEnded) {
+            // Answers what was sent from the thread; leaves posted messages be.
+            MSG message;
+            PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_SENDMESSAGE);
+        }
         FThread.join();
     }
     std::vector<std::wstring> Texts()
@@ -87,6 +99,7 @@ public:
 
 private:
     std::atomic<bool> FStop{false};
+    std::atomic<bool> FEnded{false};
     std::atomic<int> FMostAtOnce{0};
     std::atomic<bool> FDuringEvent{false};
     std::mutex FMutex;

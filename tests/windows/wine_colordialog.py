@@ -24,8 +24,13 @@ class ColorDialogTest(unittest.TestCase):
         self.app.key("space")
         info = wait_until(lambda: self.x.wininfo("Color"), what="the colour dialog")
         self.x.settle()
-        # It opens in its short form: the basic and the custom colours.
-        self.palette = info["window"]
+        # Only the dialog's own pixels count: its window rectangle reaches
+        # past what shows of it, over the main window.
+        self.palette = info["client"]
+        left, top, right, bottom = self.palette
+        # It opens in its short form, the basic and the custom colours
+        # stacked: narrower than high, where the full form is wider.
+        self.assertLess(right - left, bottom - top, "the dialog opened in its full form")
         return info
 
     def wait_closed(self):
@@ -33,8 +38,8 @@ class ColorDialogTest(unittest.TestCase):
         self.x.settle()
 
     def boxes(self, color):
-        """The pixels of exactly that colour in the dialog's short form, where
-        the basic and the custom colours are, top row first."""
+        """The pixels of exactly that colour in the dialog's client area,
+        where the basic and the custom colours are, top row first."""
         left, top, right, bottom = self.palette
         image = self.x.screenshot()
         found = [(x, y) for y in range(top, bottom) for x in range(left, right)

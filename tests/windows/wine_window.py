@@ -27,6 +27,28 @@ def size(rect):
     return right - left, bottom - top
 
 
+def assert_centred_on_the_primary_monitor(test, info):
+    """The frame centred on the primary monitor's whole rectangle."""
+    left, top, right, bottom = info["window"]
+    width, height = right - left, bottom - top
+    test.assertGreater(height, 262, "no caption bar")
+    p_left, p_top, p_right, p_bottom = info["primary"]
+    v_left, v_top = info["virtual"][:2]
+    # Divisions truncate toward zero; the corner stays on the desktop.
+    expected = (max(v_left, p_left + int((p_right - p_left - width) / 2)),
+                max(v_top, p_top + int((p_bottom - p_top - height) / 2)))
+    test.assertEqual((left, top), expected)
+
+
+def assert_dialog_placed_on_its_monitor(test, dialog):
+    """Centred across its monitor's whole rectangle, a third of the free
+    height down."""
+    left, top, right, bottom = dialog["window"]
+    m_left, m_top, m_right, m_bottom = dialog["monitor"]
+    test.assertEqual((left, top), (m_left + (m_right - m_left - (right - left)) // 2,
+                                   m_top + (m_bottom - m_top - (bottom - top)) // 3))
+
+
 class MainWindowTest(unittest.TestCase):
     def setUp(self):
         self.x = self.enterContext(WineSession(self))
@@ -60,15 +82,7 @@ class MainWindowTest(unittest.TestCase):
     def test_client_334_by_262_and_the_frame_centered_on_the_primary_monitor(self):
         self.assertEqual(size(self.info["client"]), (334, 262))
         self.assertEqual(self.app.geometry()[2:], (334, 262))
-        left, top, right, bottom = self.info["window"]
-        width, height = right - left, bottom - top
-        self.assertGreater(height, 262, "no caption bar")
-        p_left, p_top, p_right, p_bottom = self.info["primary"]
-        v_left, v_top = self.info["virtual"][:2]
-        # Divisions truncate toward zero; the corner stays on the desktop.
-        expected = (max(v_left, p_left + int((p_right - p_left - width) / 2)),
-                    max(v_top, p_top + int((p_bottom - p_top - height) / 2)))
-        self.assertEqual((left, top), expected)
+        assert_centred_on_the_primary_monitor(self, self.info)
 
     def test_shows_button_and_shape_panel(self):
         check_client_area(self, self.app.client_image())
@@ -102,16 +116,41 @@ class MainWindowTest(unittest.TestCase):
                 self.app.key("Escape")
                 self.assertEqual(dialog["owner"], CAPTION)
                 self.assertEqual(dialog["active"], "Color")
-                left, top, right, bottom = dialog["window"]
-                m_left, m_top, m_right, m_bottom = dialog["monitor"]
-                self.assertEqual((left, top),
-                                 (m_left + (m_right - m_left - (right - left)) // 2,
-                                  m_top + (m_bottom - m_top - (bottom - top)) // 3))
+                assert_dialog_placed_on_its_monitor(self, dialog)
                 wait_until(lambda: self.x.wininfo("Color") is None, what="the dialog to close")
                 self.x.settle()
                 self.assertEqual(self.app.client_image().pixel(*ELLIPSE_CENTER), GREEN)
                 info = self.x.wininfo(CAPTION)
                 self.assertEqual(info["focus_text"], "Button1", "focus not back on the button")
+
+
+class WorkAreaTest(unittest.TestCase):
+    def test_window_and_dialog_placed_on_the_whole_screen_where_a_panel_takes_part_of_it(self):
+        # icewm keeps a taskbar at the bottom out of the work area.
+        with WineSession(self, wm="icewm") as x:
+            x.assert_panel_reserved()
+            app = x.start()
+            app.wait_mapped()
+            info = wait_until(lambda: x.wininfo(CAPTION), what="the main window")
+            # Windows sees the panel too, or this would prove nothing.
+            self.assertNotEqual(info["work"], info["primary"], "Wine sees no panel")
+            self.assertEqual(info["primary"][2:], x.screen_size)
+            assert_centred_on_the_primary_monitor(self, info)
+            # icewm activates no window of its own accord: a click on the
+            # button does, and opens the dialog.
+            x.run(["xdotool", "mousemove", "--window", app.window, "40", "16", "click", "1"])
+            dialog = wait_until(lambda: x.wininfo("Color"), what="the colour dialog")
+            self.assertEqual(dialog["monitor"][2:], x.screen_size)
+            # Under icewm Wine puts the dialog lower by the window manager's
+            # caption in what it reports, so its place is read from the X
+            # server: its client area where the rule puts it.
+            shown = wait_until(lambda: (app.dialogs() or [None])[0], what="the dialog's window")
+            left, top, right, bottom = dialog["window"]
+            c_left, c_top = dialog["client"][:2]
+            m_left, m_top, m_right, m_bottom = dialog["monitor"]
+            expected = (m_left + (m_right - m_left - (right - left)) // 2 + c_left - left,
+                        m_top + (m_bottom - m_top - (bottom - top)) // 3 + c_top - top)
+            self.assertEqual(app.geometry(shown)[:2], expected)
 
 
 class CloseTest(unittest.TestCase):
@@ -120,6 +159,8 @@ class CloseTest(unittest.TestCase):
             with self.subTest(how), WineSession(self) as x:
                 app = x.start()
                 app.wait_mapped()
+                # Alt+F4 closes the active window, whichever that is.
+                app.wait_active()
                 if how == "alt+F4":
                     app.key("alt+F4")
                 else:

@@ -42,7 +42,7 @@ def wine_env():
             "WINEDLLOVERRIDES": "winemenubuilder.exe=d;mscoree=;mshtml=;winedbg.exe=d"}
 
 
-RECTANGLES = ("window", "client", "monitor", "primary", "virtual")
+RECTANGLES = ("window", "client", "monitor", "primary", "work", "virtual")
 
 
 class WineSession(XSession):

@@ -59,6 +59,7 @@ int wmain(int argc, wchar_t **argv)
     PrintRect("monitor", monitor.rcMonitor);
     GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
     PrintRect("primary", monitor.rcMonitor);
+    PrintRect("work", monitor.rcWork);
     const int vx = GetSystemMetrics(SM_XVIRTUALSCREEN);
     const int vy = GetSystemMetrics(SM_YVIRTUALSCREEN);
     PrintRect("virtual", RECT{vx, vy, vx + GetSystemMetrics(SM_CXVIRTUALSCREEN),

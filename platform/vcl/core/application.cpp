@@ -5,6 +5,7 @@
 #include "vcl/application.h"
 
 #include "vcl/core/backend.h"
+#include "vcl/core/colortext.h"
 #include "vcl/core/designloader.h"
 #include "vcl/core/standardclasses.h"
 #include "vcl/core/typename.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <exception>
 #include <string_view>
+#include <utility>
 #if defined(__GNUC__)
 #include <cxxabi.h>
 #endif
@@ -33,11 +35,6 @@ String CurrentExceptionTypeName()
         return TypeName(*type);
 #endif
     return {};
-}
-
-bool IsBlank(char16_t c)
-{
-    return c == u' ' || (c >= u'\t' && c <= u'\r');
 }
 
 // The code point that ends text, a surrogate pair read as one.
@@ -67,7 +64,7 @@ bool IsHanOrKana(char32_t c)
 // is; the rest gets the full stop of the script it ends in.
 String EndSentence(String text)
 {
-    static constexpr std::u16string_view Ends = u".!?\u2026\u3002\uFF01\uFF0E\uFF1F\u061F";
+    static constexpr std::u16string_view Ends = u".!?\u2026\u3002\uFF01\uFF0E\uFF1F\uFF61\u061F";
     if (text.empty() || Ends.find(text.back()) != std::u16string_view::npos)
         return text;
     text += IsHanOrKana(LastCodePoint(text)) ? u'\u3002' : u'.';
@@ -76,7 +73,7 @@ String EndSentence(String text)
 
 // The error box's text for the exception being handled: its message, or
 // for an exception without one the words that name its type; ending as a
-// sentence, without trailing blanks.
+// sentence, without blanks round it.
 String CurrentExceptionMessage()
 {
     String message;
@@ -88,8 +85,7 @@ String CurrentExceptionMessage()
         message = Utf8ToString(e.what());
     } catch (...) {
     }
-    while (!message.empty() && IsBlank(message.back()))
-        message.pop_back();
+    message = String(TrimBlanks(message));
     if (message.empty()) {
         const String type = CurrentExceptionTypeName();
         message = type.empty() ? UnknownExceptionText() : ExceptionOfTypeText(type);

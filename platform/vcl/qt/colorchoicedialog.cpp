@@ -10,6 +10,7 @@
 #include "vcl/qt/convert.h"
 #include "vcl/qt/dialogbuttons.h"
 #include "vcl/qt/gradientslider.h"
+#include "vcl/qt/pickmagnifier.h"
 #include "vcl/qt/placement.h"
 #include "vcl/qt/screenpicker.h"
 #include "vcl/qt/swatchgrid.h"
@@ -17,9 +18,11 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -177,6 +180,12 @@ void ColorChoiceDialog::BuildUi(bool fullOpen, bool preventFullOpen)
     FScroll->setWidgetResizable(true);
     FContent = new QWidget;
     FScroll->setWidget(FContent);
+    // Tab scrolls the control it reaches into view; a mnemonic or a click
+    // must too, or typing would change a field unseen.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && FContent->isAncestorOf(now))
+            FScroll->ensureWidgetVisible(now);
+    });
 
     auto *shortForm = new QVBoxLayout;
     shortForm->addWidget(BuildUiPalette());
@@ -186,6 +195,11 @@ void ColorChoiceDialog::BuildUi(bool fullOpen, bool preventFullOpen)
     FDefineButton = new QPushButton(tr("&Define Custom Colors >>"), FContent);
     shortForm->addWidget(FDefineButton);
     connect(FDefineButton, &QPushButton::clicked, this, &ColorChoiceDialog::OpenFullForm);
+    // Read out without the arrows, which only show which way it opens.
+    QString defineName = FDefineButton->text();
+    for (const char *part : {"&", ">>", "<<"})
+        defineName.remove(QLatin1String(part));
+    FDefineButton->setAccessibleName(defineName.trimmed());
 
     FFullForm = BuildUiFull();
 
@@ -493,6 +507,14 @@ void ColorChoiceDialog::accept()
 
 bool ColorChoiceDialog::eventFilter(QObject *watched, QEvent *event)
 {
+    // Alt with a letter is a mnemonic or nothing: one whose control is
+    // disabled must not type its letter into the hex field.
+    if (watched == FHexEdit && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->modifiers() & Qt::AltModifier) && !(key->modifiers() & Qt::ControlModifier) &&
+            !key->text().isEmpty())
+            return true;
+    }
     // A double click on a colour chooses it, as its first click did, and
     // confirms it.
     if (event->type() == QEvent::MouseButtonDblClick) {
@@ -575,13 +597,16 @@ void ColorChoiceDialog::BuildUiExchange()
             &ColorChoiceDialog::UpdatePickButton);
     connect(FPicker, &ScreenColorPicker::hovered, this, &ColorChoiceDialog::ShowHovered);
     connect(FPicker, &ScreenColorPicker::picked, this, [this](const QColor &color) {
+        FMagnifier->hide();
         TakeColor(color);
         UpdatePickButton();
     });
     connect(FPicker, &ScreenColorPicker::cancelled, this, [this] {
+        FMagnifier->hide();
         RestoreBeforePicking();
         UpdatePickButton();
     });
+    FMagnifier = new PickMagnifier(this);
     UpdatePickButton();
 
     FExchange = new ColorExchange(this);
@@ -607,6 +632,7 @@ void ColorChoiceDialog::BuildUiExchange()
         return Color();
     });
     FExchange->AddTarget(FHexEdit, [this](const QColor &color) { TakeColor(color); });
+    FHexEdit->installEventFilter(this);
     connect(FExchange, &ColorExchange::pasted, this, &ColorChoiceDialog::TakeColor);
     connect(FExchange, &ColorExchange::refused, this, &ColorChoiceDialog::RefusePaste);
 }
@@ -630,6 +656,7 @@ void ColorChoiceDialog::ShowHovered(const QColor &color)
 {
     SetRgb(color);
     ClearSelection();
+    FMagnifier->ShowAround(FPicker->Around(), QCursor::pos());
 }
 
 void ColorChoiceDialog::RestoreBeforePicking()

@@ -11,6 +11,7 @@
 #include <QDialog>
 
 class ColorExchange;
+class PickMagnifier;
 class QAction;
 class QDialogButtonBox;
 class QLineEdit;
@@ -131,6 +132,7 @@ private:
     QPushButton *FCancelButton = nullptr;
     QPushButton *FPickButton = nullptr;
     ScreenColorPicker *FPicker = nullptr;
+    PickMagnifier *FMagnifier = nullptr;
     ColorExchange *FExchange = nullptr;
     Chosen FBeforePicking;
 };

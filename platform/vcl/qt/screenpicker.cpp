@@ -243,9 +243,10 @@ void ScreenColorPicker::ReadUnderPointer()
         return;
     FAround = around;
     const QColor under = spot.pixelColor(0, 0);
-    if (under == FUnder)
+    if (under == FUnder && at == FAt)
         return;
     FUnder = under;
+    FAt = at;
     emit hovered(FUnder);
 }
 

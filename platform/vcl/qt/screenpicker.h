@@ -39,6 +39,7 @@ public:
 
 signals:
     void availabilityChanged();
+    // The pointer moved: the colour under it, and Around() round it.
     void hovered(const QColor &color);
     void picked(const QColor &color);
     void cancelled();
@@ -58,5 +59,6 @@ private:
     bool FOnX11 = false;
     bool FPicking = false;
     QColor FUnder;
+    QPoint FAt;
     QImage FAround;
 };

@@ -38,8 +38,9 @@ signals:
     void ArrowPressed(int index, int dx, int dy);
 
 protected:
-    // Checked stays checked: choosing a colour twice keeps it chosen.
-    void nextCheckState() override { setChecked(true); }
+    // Checked stays checked: choosing a colour twice keeps it chosen. An
+    // empty slot is never checked, not even for a moment.
+    void nextCheckState() override { setChecked(Color().has_value()); }
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
