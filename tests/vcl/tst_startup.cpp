@@ -77,8 +77,10 @@ QString withoutProc(const std::function<QString()> &lookup, QString *error)
         QByteArray answer;
         if (unshare(CLONE_NEWNS) != 0)
             answer = "!unshare(CLONE_NEWNS) failed: " + QByteArray(strerror(errno));
-        else if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-            answer = "!making the mounts private failed: " + QByteArray(strerror(errno));
+        // Private first, so that the unmount stays in this namespace; /proc
+        // rather than /, which is no mount point in a chroot.
+        else if (mount(nullptr, "/proc", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            answer = "!making /proc private failed: " + QByteArray(strerror(errno));
         else if (umount2("/proc", MNT_DETACH) != 0)
             answer = "!unmounting /proc failed: " + QByteArray(strerror(errno));
         else if (access("/proc/self", F_OK) == 0)
@@ -121,7 +123,7 @@ private slots:
     void messagesComeOutWhenItEnds();
 
 private:
-    std::optional<QByteArray> FSaved[3];
+    std::optional<QByteArray> FSaved[4];
     QtMessageHandler FPreviousHandler = nullptr;
 };
 
@@ -130,9 +132,11 @@ void tst_StartupGuard::init()
     FSaved[0] = variable("XDG_RUNTIME_DIR");
     FSaved[1] = variable("TMPDIR");
     FSaved[2] = variable("DBUS_SESSION_BUS_ADDRESS");
-    // The bus is the end-to-end tests' business: with one named, the guard
-    // leaves it alone.
+    FSaved[3] = variable("QT_QPA_PLATFORM");
+    // The bus and the display are the end-to-end tests' business: with a
+    // bus named and a platform the guard cannot judge, it leaves both alone.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     captured.clear();
     FPreviousHandler = qInstallMessageHandler(capture);
 }
@@ -143,6 +147,7 @@ void tst_StartupGuard::cleanup()
     setVariable("XDG_RUNTIME_DIR", FSaved[0]);
     setVariable("TMPDIR", FSaved[1]);
     setVariable("DBUS_SESSION_BUS_ADDRESS", FSaved[2]);
+    setVariable("QT_QPA_PLATFORM", FSaved[3]);
 }
 
 void tst_StartupGuard::runtimeFolderIsNotMade_data()
