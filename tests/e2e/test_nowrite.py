@@ -225,7 +225,7 @@ class NoWriteTest(unittest.TestCase):
             # LeakSanitizer cannot run under ptrace; the sanitizer build's leak
             # check is the other tests' business.
             env["ASAN_OPTIONS"] = os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
-            wrapper = ["strace", "-f", "-qq", "-e", "trace=" + TRACED, "-o", log]
+            wrapper = ["strace", "-f", "--seccomp-bpf", "-qq", "-e", "trace=" + TRACED, "-o", log]
             if how.get("error box"):
                 # Preloaded into the program alone, before the sanitizers' runtime.
                 wrapper += ["-E", "LD_PRELOAD=" + os.environ["OVALORA_THROW_ONCE"]]
