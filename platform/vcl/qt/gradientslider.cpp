@@ -416,10 +416,6 @@ public:
                 return i;
         return -1;
     }
-    QAccessibleInterface *childAt(int x, int y) const override
-    {
-        return rect().contains(x, y) ? child(HuePart) : nullptr;
-    }
 
     ColorField *Field() const { return static_cast<ColorField *>(widget()); }
 
