@@ -215,15 +215,15 @@
     <message>
         <source>&amp;Define Custom Colors &gt;&gt;</source>
         <translatorcomment>Written &lt;&lt; so that the arrows point left, towards the second form, which opens on the left in a right-to-left layout.</translatorcomment>
-        <translation>&amp;تعريف الألوان المخصصة &lt;&lt;</translation>
+        <translation>تعريف الألوان المخصصة (&amp;D) &lt;&lt;</translation>
     </message>
     <message>
         <source>&amp;Basic colors:</source>
-        <translation>الألوان الأ&amp;ساسية:</translation>
+        <translation>الألوان الأساسية (&amp;B):</translation>
     </message>
     <message>
         <source>Cus&amp;tom colors:</source>
-        <translation>الألوان الم&amp;خصصة:</translation>
+        <translation>الألوان المخصصة (&amp;C):</translation>
     </message>
     <message>
         <source>Hue and saturation</source>
@@ -243,7 +243,7 @@
     </message>
     <message>
         <source>&amp;Hue:</source>
-        <translation>&amp;درجة اللون:</translation>
+        <translation>درجة اللون (&amp;E):</translation>
     </message>
     <message>
         <source>Hue</source>
@@ -251,7 +251,7 @@
     </message>
     <message>
         <source>&amp;Sat:</source>
-        <translation>الت&amp;شبع:</translation>
+        <translation>التشبع (&amp;S):</translation>
     </message>
     <message>
         <source>Saturation</source>
@@ -259,19 +259,19 @@
     </message>
     <message>
         <source>&amp;Lum:</source>
-        <translation>الإ&amp;ضاءة:</translation>
+        <translation>الإضاءة (&amp;L):</translation>
     </message>
     <message>
         <source>&amp;Red:</source>
-        <translation>أ&amp;حمر:</translation>
+        <translation>أحمر (&amp;R):</translation>
     </message>
     <message>
         <source>&amp;Green:</source>
-        <translation>أخض&amp;ر:</translation>
+        <translation>أخضر (&amp;G):</translation>
     </message>
     <message>
         <source>Bl&amp;ue:</source>
-        <translation>أ&amp;زرق:</translation>
+        <translation>أزرق (&amp;U):</translation>
     </message>
     <message>
         <source>Hex color</source>
@@ -279,11 +279,11 @@
     </message>
     <message>
         <source>He&amp;x:</source>
-        <translation>سداسي &amp;عشري:</translation>
+        <translation>سداسي عشري (&amp;X):</translation>
     </message>
     <message>
         <source>&amp;Add to Custom Colors</source>
-        <translation>إضا&amp;فة إلى الألوان المخصصة</translation>
+        <translation>إضافة إلى الألوان المخصصة (&amp;A)</translation>
     </message>
     <message>
         <source>Add to Custom Colors puts the color here</source>
@@ -307,11 +307,19 @@
     </message>
     <message>
         <source>&amp;Pick Screen Color</source>
-        <translation>التقاط &amp;لون من الشاشة</translation>
+        <translation>التقاط لون من الشاشة (&amp;P)</translation>
     </message>
     <message>
         <source>The clipboard holds no color</source>
         <translation>لا تحوي الحافظة لونًا</translation>
+    </message>
+    <message>
+        <source>Field hue</source>
+        <translation>درجة لون الحقل</translation>
+    </message>
+    <message>
+        <source>Field saturation</source>
+        <translation>تشبع الحقل</translation>
     </message>
 </context>
 <context>

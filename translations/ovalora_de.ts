@@ -312,6 +312,14 @@
         <source>The clipboard holds no color</source>
         <translation>Die Zwischenablage enthält keine Farbe</translation>
     </message>
+    <message>
+        <source>Field hue</source>
+        <translation>Farbton im Feld</translation>
+    </message>
+    <message>
+        <source>Field saturation</source>
+        <translation>Sättigung im Feld</translation>
+    </message>
 </context>
 <context>
     <name>ColorPortal</name>

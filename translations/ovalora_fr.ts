@@ -312,6 +312,14 @@
         <source>The clipboard holds no color</source>
         <translation>Le presse-papiers ne contient aucune couleur</translation>
     </message>
+    <message>
+        <source>Field hue</source>
+        <translation>Teinte du champ</translation>
+    </message>
+    <message>
+        <source>Field saturation</source>
+        <translation>Saturation du champ</translation>
+    </message>
 </context>
 <context>
     <name>ColorPortal</name>

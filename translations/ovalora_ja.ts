@@ -312,6 +312,14 @@
         <source>The clipboard holds no color</source>
         <translation>クリップボードに色がありません</translation>
     </message>
+    <message>
+        <source>Field hue</source>
+        <translation>フィールドの色合い</translation>
+    </message>
+    <message>
+        <source>Field saturation</source>
+        <translation>フィールドの鮮やかさ</translation>
+    </message>
 </context>
 <context>
     <name>ColorPortal</name>

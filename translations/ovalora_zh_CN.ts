@@ -312,6 +312,14 @@
         <source>The clipboard holds no color</source>
         <translation>剪贴板中没有颜色</translation>
     </message>
+    <message>
+        <source>Field hue</source>
+        <translation>色域中的色调</translation>
+    </message>
+    <message>
+        <source>Field saturation</source>
+        <translation>色域中的饱和度</translation>
+    </message>
 </context>
 <context>
     <name>ColorPortal</name>

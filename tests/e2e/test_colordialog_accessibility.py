@@ -157,7 +157,8 @@ class AccessibilityTest(unittest.TestCase):
                 self.assertLessEqual(node.get_minimum_value(), node.get_current_value())
                 self.assertLessEqual(node.get_current_value(), node.get_maximum_value())
         sliders = roles.get("slider", [])
-        self.assertEqual(sorted(sliders), ["Hue and saturation", "Luminosity scale"])
+        self.assertEqual(sorted(sliders), ["Field hue", "Field saturation",
+                                           "Hue and saturation", "Luminosity scale"])
         # Each slider's name is its own, not a number box's as well.
         for name in sliders:
             self.assertNotIn(name, roles.get("spin button", []))
@@ -186,6 +187,33 @@ class AccessibilityTest(unittest.TestCase):
                    what="the new colour to show")
         self.confirm(dialog)
         self.assertEqual(self.app.client_image().pixel(*ELLIPSE_CENTER), BLUE)
+
+    def test_the_field_gives_its_saturation_as_a_value(self):
+        changes = []
+        listener = Atspi.EventListener.new(
+            lambda event: changes.append((event.source.get_name(), event.type)))
+        kinds = ("object:property-change:accessible-value", "object:value-changed")
+        for kind in kinds:
+            listener.register(kind)
+        self.addCleanup(lambda: [listener.deregister(kind) for kind in kinds])
+
+        dialog = self.open_dialog()
+        press(find(dialog, "Define Custom Colors", Atspi.Role.PUSH_BUTTON))
+        field = wait_until(lambda: find(dialog, "Hue and saturation", Atspi.Role.SLIDER),
+                           what="the hue and saturation slider")
+        hue = find(field, "Field hue", Atspi.Role.SLIDER)
+        saturation = find(field, "Field saturation", Atspi.Role.SLIDER)
+        self.assertEqual(hue.get_current_value(), 120)  # green
+        self.assertEqual(saturation.get_current_value(), 100)
+        self.assertEqual(saturation.get_maximum_value(), 100)
+        saturation.set_current_value(40)
+        number = find(dialog, "Saturation", Atspi.Role.SPIN_BUTTON)
+        wait_until(lambda: number.get_current_value() == 40,
+                   what="the saturation to follow its slider")
+        wait_until(lambda: (pump(0.05), "Field saturation" in {n for n, _ in changes})[1],
+                   what="a value change from the saturation")
+        self.assertEqual(saturation.get_current_value(), 40)
+        press(find(dialog, "Cancel", Atspi.Role.PUSH_BUTTON))
 
     def test_a_custom_color_defined_by_actions_and_values(self):
         changes = []

@@ -58,9 +58,11 @@ class LanguageTest(unittest.TestCase):
     def test_german(self):
         self.run_in("de_DE.UTF-8", "Farbe", "alt+d", "alt+x")
 
-    def test_arabic_with_arabic_mnemonics(self):
-        # On an Arabic keyboard: Define is under teh, Hex under ain.
-        self.run_in("ar_EG.UTF-8", "اللون", "alt+Arabic_teh", "alt+Arabic_ain", layout="ara,us")
+    def test_arabic_on_an_arabic_keyboard(self):
+        # The Latin mnemonics, as "(&D)", are reached through the keys that
+        # carry D and X, which give yeh and hamza on an Arabic keyboard.
+        self.run_in("ar_EG.UTF-8", "اللون", "alt+Arabic_yeh", "alt+Arabic_hamza",
+                    layout="ara,us")
 
 
 if __name__ == "__main__":

@@ -149,6 +149,8 @@ private slots:
     void screenReadersSeeEveryControl();
     void fieldAndStripAreSliders_data();
     void fieldAndStripAreSliders();
+    void fieldHoldsAHueAndASaturationSlider_data();
+    void fieldHoldsAHueAndASaturationSlider();
     void numberFieldsReadTheLocalesDigits_data();
     void numberFieldsReadTheLocalesDigits();
     void swatchFramesAreWholeAtAnyScale_data();
@@ -676,6 +678,61 @@ void tst_ColorChoiceDialog::fieldAndStripAreSliders()
     QCOMPARE(d->Color(), expected);
     QCOMPARE(value->currentValue().toInt(), set);
     QCOMPARE(face->text(QAccessible::Value), QString::number(set));
+}
+
+void tst_ColorChoiceDialog::fieldHoldsAHueAndASaturationSlider_data()
+{
+    // From #0000FF: hue 240, saturation 100.
+    QTest::addColumn<int>("part");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("afterKey");
+    QTest::addColumn<int>("set");
+    QTest::addColumn<QString>("number");
+    QTest::newRow("hue") << 0 << "Field hue" << 359 << 240 << int(Qt::Key_Left) << 239 << 120
+                         << "Hue";
+    QTest::newRow("saturation") << 1 << "Field saturation" << 100 << 100 << int(Qt::Key_Down) << 99
+                                << 40 << "Saturation";
+}
+
+void tst_ColorChoiceDialog::fieldHoldsAHueAndASaturationSlider()
+{
+    QFETCH(int, part);
+    QFETCH(QString, name);
+    QFETCH(int, maximum);
+    QFETCH(int, current);
+    QFETCH(int, key);
+    QFETCH(int, afterKey);
+    QFETCH(int, set);
+    QFETCH(QString, number);
+    const Opened d = Open(QColor(0, 0, 255), UnsetSlots(), true);
+    QWidget *field = Named(d.dialog.get(), "Hue and saturation");
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(field);
+    QCOMPARE(face->childCount(), 2);
+    QAccessibleInterface *slider = face->child(part);
+    QVERIFY(slider);
+    QCOMPARE(slider->parent(), face);
+    QCOMPARE(face->indexOfChild(slider), part);
+    QCOMPARE(slider->role(), QAccessible::Slider);
+    QCOMPARE(slider->text(QAccessible::Name), name);
+    QAccessibleValueInterface *value = slider->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->minimumValue().toInt(), 0);
+    QCOMPARE(value->maximumValue().toInt(), maximum);
+    QCOMPARE(value->currentValue().toInt(), current);
+    QCOMPARE(slider->text(QAccessible::Value), QString::number(current));
+
+    // Moved by its key, and set by an assistive tool, which moves the
+    // dialog's colour. The end-to-end test listens for the value-change
+    // events over AT-SPI.
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key(key));
+    QCOMPARE(value->currentValue().toInt(), afterKey);
+    value->setCurrentValue(set);
+    QCOMPARE(value->currentValue().toInt(), set);
+    QCOMPARE(Number(d.dialog.get(), qPrintable(number))->value(), set);
 }
 
 void tst_ColorChoiceDialog::numberFieldsReadTheLocalesDigits_data()

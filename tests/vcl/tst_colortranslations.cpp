@@ -137,6 +137,34 @@ std::pair<int, int> LabelColumns(QPushButton *button)
     return {first, last};
 }
 
+// The rows, in device pixels, where caption drawn with its mnemonic differs
+// from caption drawn with the same text and none: only the underline's,
+// unless the underline breaks the shaping of the letters round it, which
+// Arabic joins, or pushes the text past the caption's edge. Rows are
+// compared by how much ink each holds, which letters moved along by kerning
+// split at the underline keep.
+template <typename Caption> std::pair<int, int> MnemonicRows(Caption *label)
+{
+    const QImage drawn = label->grab().toImage();
+    const QString text = label->text();
+    label->setText(QString(text).remove(u'&'));
+    const QImage plain = label->grab().toImage();
+    label->setText(text);
+    // A pixel and a half of full ink.
+    const int threshold = int(1.5 * 255 * label->devicePixelRatio());
+    int first = drawn.height(), last = -1;
+    for (int y = 0; y < drawn.height(); ++y) {
+        int difference = 0;
+        for (int x = 0; x < drawn.width(); ++x)
+            difference += qGray(drawn.pixel(x, y)) - qGray(plain.pixel(x, y));
+        if (std::abs(difference) > threshold) {
+            first = std::min(first, y);
+            last = std::max(last, y);
+        }
+    }
+    return {first, last};
+}
+
 const char *const Languages[] = {"ja", "de", "fr", "zh_CN", "ar"};
 
 } // namespace
@@ -232,11 +260,23 @@ void tst_ColorTranslations::noTextIsCut()
                                 .arg(w->height())
                                 .arg(hint.width())
                                 .arg(hint.height())));
-        if (qobject_cast<const QLabel *>(w)) {
+        // Drawn whole and shaped as without its mnemonic: the underline,
+        // smoothed over a row, is all the mnemonic adds.
+        auto *label = qobject_cast<QLabel *>(const_cast<QWidget *>(w));
+        auto *button = qobject_cast<QPushButton *>(const_cast<QWidget *>(w));
+        const auto [top, bottom] = label ? MnemonicRows(label) : MnemonicRows(button);
+        const int band = int(std::ceil((w->fontMetrics().lineWidth() + 1) * w->devicePixelRatio()));
+        QVERIFY2(bottom - top < band,
+                 qPrintable(QStringLiteral("\"%1\" differs from its text without mnemonic "
+                                           "in rows %2-%3")
+                                .arg(text)
+                                .arg(top)
+                                .arg(bottom)));
+        if (label) {
             const int advance = w->fontMetrics().horizontalAdvance(QString(text).remove(u'&'));
             QVERIFY2(advance <= w->contentsRect().width(), qPrintable(text));
         }
-        if (auto *button = qobject_cast<QPushButton *>(const_cast<QWidget *>(w))) {
+        if (button) {
             const auto [first, last] = LabelColumns(button);
             // The label clear of the frame on both sides, with a pixel to spare.
             const qreal dpr = button->devicePixelRatio();

@@ -61,6 +61,21 @@ void GradientSlider::NotifyValue(int value)
     QAccessible::updateAccessibility(&event);
 }
 
+namespace {
+
+// The field's parts that assistive tools see as sliders of their own.
+enum FieldPart
+{
+    HuePart,
+    SatPart,
+    FieldParts
+};
+
+// Tells assistive tools that a part of field changed.
+void NotifyFieldPart(ColorField *field, FieldPart part, int value);
+
+} // namespace
+
 // ---------------------------------------------------------------- ColorField
 
 ColorField::ColorField(QWidget *parent) : GradientSlider(parent)
@@ -84,10 +99,14 @@ void ColorField::SetHueSat(double hue, double sat)
     FHue = hue;
     FSat = sat;
     update();
-    if (Value() != oldHue)
+    if (Value() != oldHue) {
         NotifyValue(Value());
-    if (Percent(FSat) != oldSat)
+        NotifyFieldPart(this, HuePart, Value());
+    }
+    if (Percent(FSat) != oldSat) {
         setAccessibleDescription(SaturationText());
+        NotifyFieldPart(this, SatPart, SatValue());
+    }
 }
 
 QString ColorField::SaturationText() const
@@ -103,6 +122,16 @@ int ColorField::MaximumValue() const
 void ColorField::MoveTo(int hue)
 {
     emit Moved(std::clamp(hue, 0, HslColor::HueMax), FSat);
+}
+
+int ColorField::SatValue() const
+{
+    return Percent(FSat);
+}
+
+void ColorField::MoveSatTo(int percent)
+{
+    emit Moved(FHue, std::clamp(percent, 0, 100) / 100.0);
 }
 
 QRectF ColorField::Area() const
@@ -311,10 +340,167 @@ private:
     GradientSlider *Slider() const { return static_cast<GradientSlider *>(widget()); }
 };
 
+class FieldAccessible;
+
+// One of the field's two values, as a slider with no widget of its own:
+// a screen reader reads and sets the saturation here, which the field's
+// own value, the hue, leaves out.
+class FieldPartAccessible : public QAccessibleInterface, public QAccessibleValueInterface
+{
+public:
+    FieldPartAccessible(FieldAccessible *field, FieldPart part) : FField(field), FPart(part) {}
+
+    bool isValid() const override;
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override;
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override;
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::Slider; }
+    QAccessible::State state() const override;
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return nullptr;
+    }
+
+    QVariant currentValue() const override;
+    void setCurrentValue(const QVariant &value) override;
+    QVariant maximumValue() const override { return FPart == HuePart ? HslColor::HueMax : 100; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    ColorField *Field() const;
+
+    FieldAccessible *FField;
+    FieldPart FPart;
+};
+
+// The field: a slider of the hue, with its hue and its saturation as
+// sliders inside.
+class FieldAccessible : public SliderAccessible
+{
+public:
+    explicit FieldAccessible(ColorField *field) : SliderAccessible(field)
+    {
+        for (int i = 0; i < FieldParts; ++i) {
+            auto *part = new FieldPartAccessible(this, FieldPart(i));
+            FPartIds[i] = QAccessible::registerAccessibleInterface(part);
+        }
+    }
+    ~FieldAccessible() override
+    {
+        for (QAccessible::Id id : FPartIds)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return FieldParts; }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= FieldParts)
+            return nullptr;
+        return QAccessible::accessibleInterface(FPartIds[index]);
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        for (int i = 0; i < FieldParts; ++i)
+            if (QAccessible::accessibleInterface(FPartIds[i]) == child)
+                return i;
+        return -1;
+    }
+
+    ColorField *Field() const { return static_cast<ColorField *>(widget()); }
+
+private:
+    QAccessible::Id FPartIds[FieldParts] = {};
+};
+
+bool FieldPartAccessible::isValid() const
+{
+    return FField->isValid();
+}
+
+QWindow *FieldPartAccessible::window() const
+{
+    return FField->window();
+}
+
+QAccessibleInterface *FieldPartAccessible::parent() const
+{
+    return FField;
+}
+
+QString FieldPartAccessible::text(QAccessible::Text t) const
+{
+    switch (t) {
+    case QAccessible::Name:
+        return FPart == HuePart ? ColorChoiceDialog::tr("Field hue")
+                                : ColorChoiceDialog::tr("Field saturation");
+    case QAccessible::Value:
+        return Field()->locale().toString(currentValue().toInt());
+    default:
+        return {};
+    }
+}
+
+QRect FieldPartAccessible::rect() const
+{
+    return FField->rect();
+}
+
+QAccessible::State FieldPartAccessible::state() const
+{
+    QAccessible::State state;
+    state.invisible = !Field()->isVisible();
+    state.disabled = !Field()->isEnabled();
+    return state;
+}
+
+QVariant FieldPartAccessible::currentValue() const
+{
+    return FPart == HuePart ? Field()->Value() : Field()->SatValue();
+}
+
+void FieldPartAccessible::setCurrentValue(const QVariant &value)
+{
+    const int whole = int(std::lround(value.toDouble()));
+    if (FPart == HuePart)
+        Field()->MoveTo(whole);
+    else
+        Field()->MoveSatTo(whole);
+}
+
+ColorField *FieldPartAccessible::Field() const
+{
+    return FField->Field();
+}
+
+// As GradientSlider::NotifyValue: only while an assistive tool listens.
+void NotifyFieldPart(ColorField *field, FieldPart part, int value)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(field);
+    if (QAccessibleInterface *child = face ? face->child(part) : nullptr) {
+        QAccessibleValueChangeEvent event(child, value);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 } // namespace
 
 QAccessibleInterface *CreateSliderAccessible(const QString &className, QObject *object)
 {
+    if (className == QLatin1String(ColorField::staticMetaObject.className()))
+        return new FieldAccessible(static_cast<ColorField *>(object));
     if (className == QLatin1String(GradientSlider::staticMetaObject.className()))
         return new SliderAccessible(static_cast<GradientSlider *>(object));
     return nullptr;

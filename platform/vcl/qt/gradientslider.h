@@ -41,7 +41,8 @@ protected:
 };
 
 // Hue across, saturation up, at luminosity one half. Its value is the hue;
-// its description tells the saturation.
+// its description tells the saturation. To assistive tools it also holds
+// two sliders, one for each of the two values.
 class ColorField : public GradientSlider
 {
     Q_OBJECT
@@ -56,6 +57,9 @@ public:
     int Value() const override;
     int MaximumValue() const override;
     void MoveTo(int hue) override;
+    // The saturation in whole per cent, and its setting by assistive tools.
+    int SatValue() const;
+    void MoveSatTo(int percent);
 
 signals:
     void Moved(double hue, double sat);
