@@ -92,7 +92,7 @@ def application(pid):
     return None
 
 
-def centre(node):
+def center(node):
     """The middle of the node on the screen, in the screen's pixels."""
     box = node.get_extents(Atspi.CoordType.SCREEN)
     return (box.x + box.width // 2, box.y + box.height // 2)

@@ -8,7 +8,7 @@ import shutil
 import subprocess
 import unittest
 
-from atspisession import Atspi, centre, find, press, pump  # noqa: F401
+from atspisession import Atspi, center, find, press, pump  # noqa: F401
 import atspisession
 from shapecheck import ELLIPSE_CENTER
 from xsession import TIMEOUT, XSession, wait_until
@@ -122,6 +122,14 @@ class Exchange(unittest.TestCase):
             run(["xdotool", "mousemove", str(at[0]), str(at[1]), "sleep", "0.03"])
         run(["xdotool", "mousemove", str(target[0] + 1), str(target[1]), "sleep", "0.1",
              "mouseup", "1"])
+        wait_until(lambda: self.windows_of(pid) <= before, what="the drag to end")
+
+    def shows(self, node, rgb):
+        """Whether the node, on the screen, holds a pixel of that colour."""
+        box = node.get_extents(Atspi.CoordType.SCREEN)
+        image = self.x.screenshot()
+        return any(image.pixel(x, y) == rgb for x in range(box.x, box.x + box.width)
+                   for y in range(box.y, box.y + box.height))
 
     def start_qt_peer(self, color):
         peer = self.x.start(program=os.environ["OVALORA_QCOLORDIALOG_PEER"], args=[color],
@@ -146,7 +154,7 @@ class Exchange(unittest.TestCase):
     def test_from_qt_to_a_custom_slot_and_back_to_qt(self):
         peer, places = self.start_qt_peer("#C81020")
         slot = self.part("Custom color 3, unset", Atspi.Role.RADIO_BUTTON)
-        self.drag(places["preview"][0][:2], centre(slot), peer.process.pid)
+        self.drag(places["preview"][0][:2], center(slot), peer.process.pid)
         wait_until(lambda: find(self.dialog, "Custom color 3, #C81020"),
                    what="the slot to hold the colour")
         # Stored there alone; the colour being chosen is as it was.
@@ -155,18 +163,18 @@ class Exchange(unittest.TestCase):
 
         # Out of a basic swatch onto Qt's current colour.
         blue = self.part("Blue", Atspi.Role.RADIO_BUTTON)
-        self.drag(centre(blue), places["preview"][0][:2], self.app.process.pid)
+        self.drag(center(blue), places["preview"][0][:2], self.app.process.pid)
         wait_until(lambda: "color #0000ff" in peer.output(), what="Qt's dialog to take blue")
         self.assertEqual(self.shown(), "#00FF00")
 
     def test_from_qt_onto_the_preview_and_the_hex_field(self):
         peer, places = self.start_qt_peer("#C81020")
-        self.drag(places["preview"][0][:2], centre(self.part("New", Atspi.Role.IMAGE)),
+        self.drag(places["preview"][0][:2], center(self.part("New", Atspi.Role.IMAGE)),
                   peer.process.pid)
         self.wait_shown("#C81020")
         # Qt's first basic colour, black, onto the hex field.
         _, _, x, y, _, _ = places["grid"][0]
-        self.drag((x + 10, y + 8), centre(self.part("Hex color", Atspi.Role.TEXT)),
+        self.drag((x + 10, y + 8), center(self.part("Hex color", Atspi.Role.TEXT)),
                   peer.process.pid)
         self.wait_shown("#000000")
         self.assertEqual(self.fill_after_ok(), (0, 0, 0))
@@ -196,16 +204,19 @@ class Exchange(unittest.TestCase):
 
     def test_from_gtk_onto_the_preview_and_back_to_gtk(self):
         peer, root, swatch = self.start_gtk_peer("#C81020")
-        self.drag(centre(swatch), centre(self.part("New", Atspi.Role.IMAGE)), peer.process.pid)
+        self.drag(center(swatch), center(self.part("New", Atspi.Role.IMAGE)), peer.process.pid)
         self.wait_shown("#C81020")
         # Dragged from a custom slot after the dialog stored it there.
         slot = self.part("Custom color 1, unset", Atspi.Role.RADIO_BUTTON)
-        self.drag(centre(swatch), centre(slot), peer.process.pid)
+        self.drag(center(swatch), center(slot), peer.process.pid)
         stored = wait_until(lambda: find(self.dialog, "Custom color 1, #C81020"),
                             what="the slot to hold GTK's colour")
         press(self.part("Violet", Atspi.Role.RADIO_BUTTON))
-        self.drag(centre(self.part("Violet", Atspi.Role.RADIO_BUTTON)), centre(swatch),
+        self.drag(center(self.part("Violet", Atspi.Role.RADIO_BUTTON)), center(swatch),
                   self.app.process.pid)
+        # GTK fetches a dropped colour when the drop is over; its swatch then
+        # shows it.
+        wait_until(lambda: self.shows(swatch, (128, 0, 255)), what="GTK's swatch to take violet")
         # GTK's chooser answers with its chosen swatch's colour.
         self.assertIsNotNone(stored)
         press(find(root, "Select", Atspi.Role.PUSH_BUTTON))
