@@ -107,10 +107,22 @@ class Exchange(unittest.TestCase):
         return len(self.x.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
                               check=False).split())
 
-    def drag(self, source, target, pid):
+    def drag(self, source, target, pid, landed, what):
         """Drags with the mouse from one point to another, as a user would:
         in steps, with the drag under way (the source program shows the
-        drag's image in a window of its own) before it moves to the target."""
+        drag's image in a window of its own) before it moves to the target,
+        until landed() holds. A drop let go before a slow target has answered
+        the drag's position is refused by the source, and a user drags
+        again: so does this, up to three times."""
+        for attempt in range(3):
+            self.drag_once(source, target, pid)
+            try:
+                return wait_until(landed, timeout=TIMEOUT / 2, what=what)
+            except TimeoutError:
+                if attempt == 2:
+                    raise
+
+    def drag_once(self, source, target, pid):
         run = self.x.run
         before = self.windows_of(pid)
         run(["xdotool", "mousemove", str(source[0]), str(source[1]), "mousedown", "1"])
@@ -154,29 +166,29 @@ class Exchange(unittest.TestCase):
     def test_from_qt_to_a_custom_slot_and_back_to_qt(self):
         peer, places = self.start_qt_peer("#C81020")
         slot = self.part("Custom color 3, unset", Atspi.Role.RADIO_BUTTON)
-        self.drag(places["preview"][0][:2], center(slot), peer.process.pid)
-        wait_until(lambda: find(self.dialog, "Custom color 3, #C81020"),
-                   what="the slot to hold the colour")
+        self.drag(places["preview"][0][:2], center(slot), peer.process.pid,
+                  lambda: find(self.dialog, "Custom color 3, #C81020"),
+                  "the slot to hold the colour")
         # Stored there alone; the colour being chosen is as it was.
         self.assertEqual(self.shown(), "#00FF00")
         self.assertIsNotNone(find(self.dialog, "Custom color 1, unset"))
 
         # Out of a basic swatch onto Qt's current colour.
         blue = self.part("Blue", Atspi.Role.RADIO_BUTTON)
-        self.drag(center(blue), places["preview"][0][:2], self.app.process.pid)
-        wait_until(lambda: "color #0000ff" in peer.output(), what="Qt's dialog to take blue")
+        self.drag(center(blue), places["preview"][0][:2], self.app.process.pid,
+                  lambda: "color #0000ff" in peer.output(), "Qt's dialog to take blue")
         self.assertEqual(self.shown(), "#00FF00")
 
     def test_from_qt_onto_the_preview_and_the_hex_field(self):
         peer, places = self.start_qt_peer("#C81020")
         self.drag(places["preview"][0][:2], center(self.part("New", Atspi.Role.IMAGE)),
-                  peer.process.pid)
-        self.wait_shown("#C81020")
+                  peer.process.pid, lambda: self.shown() == "#C81020",
+                  "the dialog to show #C81020")
         # Qt's first basic colour, black, onto the hex field.
         _, _, x, y, _, _ = places["grid"][0]
         self.drag((x + 10, y + 8), center(self.part("Hex color", Atspi.Role.TEXT)),
-                  peer.process.pid)
-        self.wait_shown("#000000")
+                  peer.process.pid, lambda: self.shown() == "#000000",
+                  "the dialog to show #000000")
         self.assertEqual(self.fill_after_ok(), (0, 0, 0))
 
     def start_gtk_peer(self, color):
@@ -204,19 +216,19 @@ class Exchange(unittest.TestCase):
 
     def test_from_gtk_onto_the_preview_and_back_to_gtk(self):
         peer, root, swatch = self.start_gtk_peer("#C81020")
-        self.drag(center(swatch), center(self.part("New", Atspi.Role.IMAGE)), peer.process.pid)
-        self.wait_shown("#C81020")
+        self.drag(center(swatch), center(self.part("New", Atspi.Role.IMAGE)), peer.process.pid,
+                  lambda: self.shown() == "#C81020", "the dialog to show #C81020")
         # Dragged from a custom slot after the dialog stored it there.
         slot = self.part("Custom color 1, unset", Atspi.Role.RADIO_BUTTON)
-        self.drag(center(swatch), center(slot), peer.process.pid)
-        stored = wait_until(lambda: find(self.dialog, "Custom color 1, #C81020"),
-                            what="the slot to hold GTK's colour")
+        stored = self.drag(center(swatch), center(slot), peer.process.pid,
+                           lambda: find(self.dialog, "Custom color 1, #C81020"),
+                           "the slot to hold GTK's colour")
         press(self.part("Violet", Atspi.Role.RADIO_BUTTON))
-        self.drag(center(self.part("Violet", Atspi.Role.RADIO_BUTTON)), center(swatch),
-                  self.app.process.pid)
         # GTK fetches a dropped colour when the drop is over; its swatch then
         # shows it.
-        wait_until(lambda: self.shows(swatch, (128, 0, 255)), what="GTK's swatch to take violet")
+        self.drag(center(self.part("Violet", Atspi.Role.RADIO_BUTTON)), center(swatch),
+                  self.app.process.pid, lambda: self.shows(swatch, (128, 0, 255)),
+                  "GTK's swatch to take violet")
         # GTK's chooser answers with its chosen swatch's colour.
         self.assertIsNotNone(stored)
         press(find(root, "Select", Atspi.Role.PUSH_BUTTON))
