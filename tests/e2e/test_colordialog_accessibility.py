@@ -7,38 +7,11 @@ that Debian's at-spi2-core starts on it, and Debian's Python bindings; a
 missing prerequisite fails the test."""
 
 import os
-import shutil
-import sys
-
-SYSTEM_PYTHON = "/usr/bin/python3"
-
-if os.environ.get("OVALORA_ATSPI_BUS") != "private":
-    # Once more on a session bus of its own, with the Python that has
-    # Debian's bindings.
-    runner = shutil.which("dbus-run-session")
-    if not runner or not os.access(SYSTEM_PYTHON, os.X_OK):
-        sys.exit("dbus-run-session and %s are needed (dbus, python3)" % SYSTEM_PYTHON)
-    os.environ["OVALORA_ATSPI_BUS"] = "private"
-    # The accessibility bus puts its socket in the runtime folder: one of
-    # its own keeps it apart from other sessions on the machine.
-    import tempfile
-    runtime = tempfile.mkdtemp(prefix="ovalora-atspi-")
-    os.environ["XDG_RUNTIME_DIR"] = os.environ["OVALORA_ATSPI_RUNTIME"] = runtime
-    os.execv(runner, [runner, "--", SYSTEM_PYTHON] + sys.argv)
-
-import atexit
-
-# Only the folder made above is removed, never a runtime folder of the user's.
-if os.environ.get("OVALORA_ATSPI_RUNTIME") == os.environ.get("XDG_RUNTIME_DIR"):
-    atexit.register(shutil.rmtree, os.environ["OVALORA_ATSPI_RUNTIME"], True)
-
-import time
 import unittest
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+import atspisession  # noqa: F401  (runs the test on a bus of its own first)
+from atspisession import (Atspi, act, application, children, descendants, find,  # noqa: E402
+                          press, pump)
 
 from shapecheck import ELLIPSE_CENTER  # noqa: E402
 from xsession import TIMEOUT, XSession, wait_until  # noqa: E402
@@ -51,51 +24,6 @@ CONTROL_ROLES = {Atspi.Role.PUSH_BUTTON, Atspi.Role.RADIO_BUTTON, Atspi.Role.SLI
                  Atspi.Role.CHECK_BOX}
 
 
-def pump(seconds=0.0):
-    """Lets AT-SPI events arrive."""
-    deadline = time.monotonic() + seconds
-    context = GLib.MainContext.default()
-    while True:
-        while context.pending():
-            context.iteration(False)
-        if time.monotonic() >= deadline:
-            return
-        time.sleep(0.02)
-
-
-def children(node):
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is not None:
-            yield child
-
-
-def descendants(node, depth=0):
-    for child in children(node):
-        yield child
-        if depth < 30:
-            yield from descendants(child, depth + 1)
-
-
-def find(root, name, role=None):
-    for node in descendants(root):
-        if node.get_name() == name and (role is None or node.get_role() == role):
-            return node
-    return None
-
-
-def act(node, *names):
-    """Runs the first of the actions named (in any case) that the node has."""
-    for i in range(node.get_n_actions()):
-        if node.get_action_name(i).lower() in names:
-            return node.do_action(i)
-    raise AssertionError("%s has none of the actions %s" % (node.get_name(), names))
-
-
-def press(node):
-    return act(node, "press", "click")
-
-
 class AccessibilityTest(unittest.TestCase):
     def setUp(self):
         self.x = self.enterContext(XSession(self))
@@ -105,17 +33,8 @@ class AccessibilityTest(unittest.TestCase):
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
         })
         self.app.wait_mapped()
-        self.root = wait_until(self.application, what="the program on the AT-SPI bus")
-
-    def application(self):
-        desktop = Atspi.get_desktop(0)
-        for child in children(desktop):
-            try:
-                if child.get_process_id() == self.app.process.pid:
-                    return child
-            except GLib.Error:
-                pass
-        return None
+        self.root = wait_until(lambda: application(self.app.process.pid),
+                               what="the program on the AT-SPI bus")
 
     def open_dialog(self):
         press(wait_until(lambda: find(self.root, "Button1", Atspi.Role.PUSH_BUTTON),
