@@ -13,7 +13,7 @@ import tempfile
 import time
 import unittest
 
-from xsession import TIMEOUT, program_path, wait_until
+from xsession import TIMEOUT, program_path, stop, wait_until
 
 APP_ID = "org.ovalora.Ovalora"
 
@@ -34,14 +34,8 @@ class WaylandTest(unittest.TestCase):
              "--width=1280", "--height=1024", "--idle-time=0"],
             env=dict(os.environ, XDG_RUNTIME_DIR=compositor_runtime),
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.addCleanup(self._stop, self.weston)
+        self.addCleanup(stop, self.weston)
         wait_until(lambda: os.path.exists(self.socket), what="weston's socket")
-
-    @staticmethod
-    def _stop(process):
-        if process.poll() is None:
-            process.kill()
-        process.wait()
 
     def _start_program(self):
         env = {name: value for name, value in os.environ.items()
@@ -65,7 +59,7 @@ class WaylandTest(unittest.TestCase):
         with open(self.log, "wb") as out:
             program = subprocess.Popen([program_path()], env=env, stdin=subprocess.DEVNULL,
                                        stdout=out, stderr=subprocess.STDOUT)
-        self.addCleanup(self._stop, program)
+        self.addCleanup(stop, program)
         return program
 
     def _output(self):

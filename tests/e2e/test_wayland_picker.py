@@ -16,7 +16,7 @@ import unittest
 
 from atspisession import Atspi, find, press
 import atspisession
-from xsession import TIMEOUT, program_path, wait_until
+from xsession import TIMEOUT, program_path, stop, wait_until
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -37,25 +37,15 @@ class WaylandPickerTest(unittest.TestCase):
              "--width=1280", "--height=1024", "--idle-time=0"],
             env=dict(os.environ, XDG_RUNTIME_DIR=compositor_runtime),
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.addCleanup(self._stop, weston)
+        self.addCleanup(stop, weston)
         wait_until(lambda: os.path.exists(self.socket), what="weston's socket")
         self.portal_log = os.path.join(self.workdir, "portal.log")
-
-    @staticmethod
-    def _stop(process):
-        if process.poll() is None:
-            process.terminate()
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
 
     def start_portal(self, answer):
         service = subprocess.Popen(
             [sys.executable, os.path.join(HERE, "peers", "portal_service.py"), self.portal_log,
              answer], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-        self.addCleanup(self._stop, service)
+        self.addCleanup(stop, service)
         self.assertEqual(service.stdout.readline().strip(), "ready")
 
     def start_program(self, bus):
@@ -79,7 +69,7 @@ class WaylandPickerTest(unittest.TestCase):
             program = subprocess.Popen([program_path()], env=env,
                                        stdin=subprocess.DEVNULL, stdout=out,
                                        stderr=subprocess.STDOUT)
-        self.addCleanup(self._stop, program)
+        self.addCleanup(stop, program)
         return program
 
     def open_dialog(self, program):

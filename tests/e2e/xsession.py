@@ -66,6 +66,17 @@ def program_path():
     return path
 
 
+def stop(process):
+    """Ends a process of the test's: politely first, then for sure."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 def wait_until(predicate, timeout=TIMEOUT, interval=0.05, what="condition"):
     """Polls predicate until it returns something true; returns that value."""
     deadline = time.monotonic() + timeout
@@ -318,13 +329,7 @@ class XSession:
 
     @staticmethod
     def _stop(process):
-        if process.poll() is None:
-            process.terminate()
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+        stop(process)
 
     def _make_home(self, name):
         home = os.path.join(self.workdir, name)
