@@ -104,8 +104,17 @@ class Exchange(unittest.TestCase):
     # --- drags ---
 
     def windows_of(self, pid):
-        return len(self.x.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
-                              check=False).split())
+        """How many of the process's windows show on the screen. GTK may
+        keep a 1x1 window of its drag machinery mapped off the screen after
+        a drag, which is no drag image."""
+        count = 0
+        for window in self.x.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                                 check=False).split():
+            out = self.x.run(["xdotool", "getwindowgeometry", "--shell", window], check=False)
+            g = dict(line.split("=", 1) for line in out.split() if "=" in line)
+            if g and int(g["X"]) + int(g["WIDTH"]) > 0 and int(g["Y"]) + int(g["HEIGHT"]) > 0:
+                count += 1
+        return count
 
     def drag(self, source, target, pid, landed, what):
         """Drags with the mouse from one point to another, as a user would:
