@@ -341,7 +341,7 @@ private:
             if (!object)
                 Fail(property.line, shown + u"." + String(step) + u" has no properties");
             target = *object;
-            shown += u"." + String(step);
+            shown.append(u".").append(step);
             path.remove_prefix(dot + 1);
         }
         const Entry entry = TPublisher::Find(*target, path);
