@@ -11,7 +11,7 @@ struct Counts
     int refusedCalls = 0;
 };
 
-Counts &counts()
+Counts &Tallies()
 {
     static Counts c;
     return c;
@@ -23,31 +23,31 @@ namespace GdiplusBookkeeping {
 
 void Started()
 {
-    ++counts().startups;
+    ++Tallies().startups;
 }
 
 void Stopped()
 {
-    if (counts().startups > 0)
-        --counts().startups;
+    if (Tallies().startups > 0)
+        --Tallies().startups;
 }
 
 bool Admit()
 {
-    if (counts().startups > 0)
+    if (Tallies().startups > 0)
         return true;
-    ++counts().refusedCalls;
+    ++Tallies().refusedCalls;
     return false;
 }
 
 void Created()
 {
-    ++counts().liveObjects;
+    ++Tallies().liveObjects;
 }
 
 void Deleted()
 {
-    --counts().liveObjects;
+    --Tallies().liveObjects;
 }
 
 } // namespace GdiplusBookkeeping
@@ -56,17 +56,17 @@ namespace GdiplusDiagnostics {
 
 int LiveObjectCount()
 {
-    return counts().liveObjects;
+    return Tallies().liveObjects;
 }
 
 int RefusedCallCount()
 {
-    return counts().refusedCalls;
+    return Tallies().refusedCalls;
 }
 
 bool IsRunning()
 {
-    return counts().startups > 0;
+    return Tallies().startups > 0;
 }
 
 } // namespace GdiplusDiagnostics

@@ -39,7 +39,7 @@ using GdiplusBookkeeping::Admit;
 ULONG_PTR libraryToken = 0;
 
 // Runs a creating call and counts the object it made.
-template <typename T, typename Create> GpStatus create(T **out, Create &&call)
+template <typename T, typename Call> GpStatus CreateCounted(T **out, Call &&call)
 {
     if (!out)
         return InvalidParameter;
@@ -54,7 +54,7 @@ template <typename T, typename Create> GpStatus create(T **out, Create &&call)
 
 // An object deleted after the shut-down went with the library: it is no
 // longer counted, and the library is not asked.
-template <typename T, typename Delete> GpStatus release(T *object, Delete &&call)
+template <typename T, typename Call> GpStatus DeleteCounted(T *object, Call &&call)
 {
     if (!object)
         return InvalidParameter;
@@ -68,7 +68,7 @@ template <typename T, typename Delete> GpStatus release(T *object, Delete &&call
     return status;
 }
 
-template <typename Call> GpStatus use(bool handlesGiven, Call &&call)
+template <typename Call> GpStatus CallChecked(bool handlesGiven, Call &&call)
 {
     if (!handlesGiven)
         return InvalidParameter;
@@ -103,59 +103,59 @@ void GdiplusShutdown(ULONG_PTR token)
 
 GpStatus GdipCreateFromHDC(HDC hdc, GpGraphics **graphics)
 {
-    return create(graphics,
-                  [&] { return hdc ? Dll::GdipCreateFromHDC(hdc, graphics) : InvalidParameter; });
+    return CreateCounted(
+        graphics, [&] { return hdc ? Dll::GdipCreateFromHDC(hdc, graphics) : InvalidParameter; });
 }
 
 GpStatus GdipDeleteGraphics(GpGraphics *graphics)
 {
-    return release(graphics, [&] { return Dll::GdipDeleteGraphics(graphics); });
+    return DeleteCounted(graphics, [&] { return Dll::GdipDeleteGraphics(graphics); });
 }
 
 GpStatus GdipCreatePen1(ARGB color, REAL width, GpUnit unit, GpPen **pen)
 {
-    return create(pen, [&] { return Dll::GdipCreatePen1(color, width, unit, pen); });
+    return CreateCounted(pen, [&] { return Dll::GdipCreatePen1(color, width, unit, pen); });
 }
 
 GpStatus GdipSetPenColor(GpPen *pen, ARGB color)
 {
-    return use(pen, [&] { return Dll::GdipSetPenColor(pen, color); });
+    return CallChecked(pen, [&] { return Dll::GdipSetPenColor(pen, color); });
 }
 
 GpStatus GdipSetPenWidth(GpPen *pen, REAL width)
 {
-    return use(pen, [&] { return Dll::GdipSetPenWidth(pen, width); });
+    return CallChecked(pen, [&] { return Dll::GdipSetPenWidth(pen, width); });
 }
 
 GpStatus GdipDeletePen(GpPen *pen)
 {
-    return release(pen, [&] { return Dll::GdipDeletePen(pen); });
+    return DeleteCounted(pen, [&] { return Dll::GdipDeletePen(pen); });
 }
 
 GpStatus GdipCreateSolidFill(ARGB color, GpSolidFill **brush)
 {
-    return create(brush, [&] { return Dll::GdipCreateSolidFill(color, brush); });
+    return CreateCounted(brush, [&] { return Dll::GdipCreateSolidFill(color, brush); });
 }
 
 GpStatus GdipDeleteBrush(GpBrush *brush)
 {
-    return release(brush, [&] { return Dll::GdipDeleteBrush(brush); });
+    return DeleteCounted(brush, [&] { return Dll::GdipDeleteBrush(brush); });
 }
 
 GpStatus GdipFillEllipseI(GpGraphics *graphics, GpBrush *brush, INT x, INT y, INT width, INT height)
 {
-    return use(graphics && brush,
-               [&] { return Dll::GdipFillEllipseI(graphics, brush, x, y, width, height); });
+    return CallChecked(graphics && brush,
+                       [&] { return Dll::GdipFillEllipseI(graphics, brush, x, y, width, height); });
 }
 
 GpStatus GdipDrawEllipseI(GpGraphics *graphics, GpPen *pen, INT x, INT y, INT width, INT height)
 {
-    return use(graphics && pen,
-               [&] { return Dll::GdipDrawEllipseI(graphics, pen, x, y, width, height); });
+    return CallChecked(graphics && pen,
+                       [&] { return Dll::GdipDrawEllipseI(graphics, pen, x, y, width, height); });
 }
 
 GpStatus GdipDrawRectangleI(GpGraphics *graphics, GpPen *pen, INT x, INT y, INT width, INT height)
 {
-    return use(graphics && pen,
-               [&] { return Dll::GdipDrawRectangleI(graphics, pen, x, y, width, height); });
+    return CallChecked(graphics && pen,
+                       [&] { return Dll::GdipDrawRectangleI(graphics, pen, x, y, width, height); });
 }

@@ -599,15 +599,15 @@ void ColorChoiceDialog::BuildUiExchange()
 {
     FPicker = new ScreenColorPicker(this);
     connect(FPickButton, &QPushButton::clicked, this, &ColorChoiceDialog::StartPicking);
-    connect(FPicker, &ScreenColorPicker::availabilityChanged, this,
+    connect(FPicker, &ScreenColorPicker::AvailabilityChanged, this,
             &ColorChoiceDialog::UpdatePickButton);
-    connect(FPicker, &ScreenColorPicker::hovered, this, &ColorChoiceDialog::ShowHovered);
-    connect(FPicker, &ScreenColorPicker::picked, this, [this](const QColor &color) {
+    connect(FPicker, &ScreenColorPicker::Hovered, this, &ColorChoiceDialog::ShowHovered);
+    connect(FPicker, &ScreenColorPicker::Picked, this, [this](const QColor &color) {
         FMagnifier->hide();
         TakeColor(color);
         UpdatePickButton();
     });
-    connect(FPicker, &ScreenColorPicker::cancelled, this, [this] {
+    connect(FPicker, &ScreenColorPicker::Cancelled, this, [this] {
         FMagnifier->hide();
         RestoreBeforePicking();
         UpdatePickButton();
@@ -639,8 +639,8 @@ void ColorChoiceDialog::BuildUiExchange()
     });
     FExchange->AddTarget(FHexEdit, [this](const QColor &color) { TakeColor(color); });
     FHexEdit->installEventFilter(this);
-    connect(FExchange, &ColorExchange::pasted, this, &ColorChoiceDialog::TakeColor);
-    connect(FExchange, &ColorExchange::refused, this, &ColorChoiceDialog::RefusePaste);
+    connect(FExchange, &ColorExchange::Pasted, this, &ColorChoiceDialog::TakeColor);
+    connect(FExchange, &ColorExchange::Refused, this, &ColorChoiceDialog::RefusePaste);
 }
 
 void ColorChoiceDialog::UpdatePickButton()

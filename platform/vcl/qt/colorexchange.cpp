@@ -66,9 +66,9 @@ void ColorExchange::Paste()
 {
     const auto color = ColorFromMimeData(QApplication::clipboard()->mimeData());
     if (color)
-        emit pasted(*color);
+        emit Pasted(*color);
     else
-        emit refused();
+        emit Refused();
 }
 
 void ColorExchange::StartDrag(QWidget *widget, const QColor &color)

@@ -38,9 +38,9 @@ public:
     static void Copy(const QColor &color);
 
 signals:
-    void pasted(const QColor &color);
+    void Pasted(const QColor &color);
     // The clipboard held no colour.
-    void refused();
+    void Refused();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

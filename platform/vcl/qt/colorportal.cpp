@@ -107,7 +107,7 @@ void ColorPortal::SetAvailable(bool available, const QString &reason)
 {
     FAvailable = available;
     FReason = reason;
-    emit availabilityChanged();
+    emit AvailabilityChanged();
 }
 
 void ColorPortal::Pick(QWindow *parent)
@@ -131,7 +131,7 @@ void ColorPortal::Pick(QWindow *parent)
         const QDBusPendingReply<QDBusObjectPath> reply = *w;
         if (reply.isError()) {
             Unlisten();
-            emit cancelled();
+            emit Cancelled();
             return;
         }
         // A portal older than handle tokens names a path of its own.
@@ -173,7 +173,7 @@ void ColorPortal::Response(uint response, const QVariantMap &results)
     // 0 is an answer; 1 the user cancelled, 2 the portal failed.
     const QVariant color = results.value(QStringLiteral("color"));
     if (response != 0 || !color.canConvert<QDBusArgument>()) {
-        emit cancelled();
+        emit Cancelled();
         return;
     }
     const QDBusArgument argument = color.value<QDBusArgument>();
@@ -185,8 +185,8 @@ void ColorPortal::Response(uint response, const QVariantMap &results)
         return int(std::lround(std::clamp(unit, 0.0, 1.0) * 255));
     };
     if (red < 0 || green < 0 || blue < 0) {
-        emit cancelled();
+        emit Cancelled();
         return;
     }
-    emit picked(QColor(channel(red), channel(green), channel(blue)));
+    emit Picked(QColor(channel(red), channel(green), channel(blue)));
 }

@@ -19,7 +19,7 @@ class ColorPortal : public QObject
 
 public:
     // Connects and asks the portal, without waiting, whether it can pick;
-    // availabilityChanged follows the answer.
+    // AvailabilityChanged follows the answer.
     ColorPortal();
     ~ColorPortal() override;
 
@@ -37,9 +37,9 @@ public:
     static QString SessionBusAddress(const QString &address, const QString &runtimeDir);
 
 signals:
-    void availabilityChanged();
-    void picked(const QColor &color);
-    void cancelled();
+    void AvailabilityChanged();
+    void Picked(const QColor &color);
+    void Cancelled();
 
 private slots:
     void Response(uint response, const QVariantMap &results);

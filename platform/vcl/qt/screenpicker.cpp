@@ -124,15 +124,15 @@ ScreenColorPicker::ScreenColorPicker(QWidget *owner) : QObject(owner), FOwner(ow
     FOnX11 = platform == QLatin1String("xcb") && Connection();
     if (platform.startsWith(QLatin1String("wayland"))) {
         FPortal = std::make_unique<ColorPortal>();
-        connect(FPortal.get(), &ColorPortal::availabilityChanged, this,
-                &ScreenColorPicker::availabilityChanged);
-        connect(FPortal.get(), &ColorPortal::picked, this, [this](const QColor &color) {
+        connect(FPortal.get(), &ColorPortal::AvailabilityChanged, this,
+                &ScreenColorPicker::AvailabilityChanged);
+        connect(FPortal.get(), &ColorPortal::Picked, this, [this](const QColor &color) {
             FPicking = false;
-            emit picked(color);
+            emit Picked(color);
         });
-        connect(FPortal.get(), &ColorPortal::cancelled, this, [this] {
+        connect(FPortal.get(), &ColorPortal::Cancelled, this, [this] {
             FPicking = false;
-            emit cancelled();
+            emit Cancelled();
         });
     }
 }
@@ -212,7 +212,7 @@ void ScreenColorPicker::Cancel()
     else
         FPortal->Cancel();
     FPicking = false;
-    emit cancelled();
+    emit Cancelled();
 }
 
 void ScreenColorPicker::Take()
@@ -220,9 +220,9 @@ void ScreenColorPicker::Take()
     ReadUnderPointer();
     Finish();
     if (FUnder.isValid())
-        emit picked(FUnder);
+        emit Picked(FUnder);
     else
-        emit cancelled();
+        emit Cancelled();
 }
 
 void ScreenColorPicker::ReadUnderPointer()
@@ -247,7 +247,7 @@ void ScreenColorPicker::ReadUnderPointer()
         return;
     FUnder = under;
     FAt = at;
-    emit hovered(FUnder);
+    emit Hovered(FUnder);
 }
 
 void ScreenColorPicker::MovePointer(int dx, int dy)

@@ -38,11 +38,11 @@ public:
     QImage Around() const { return FAround; }
 
 signals:
-    void availabilityChanged();
+    void AvailabilityChanged();
     // The pointer moved: the colour under it, and Around() round it.
-    void hovered(const QColor &color);
-    void picked(const QColor &color);
-    void cancelled();
+    void Hovered(const QColor &color);
+    void Picked(const QColor &color);
+    void Cancelled();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

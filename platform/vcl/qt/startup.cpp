@@ -31,7 +31,7 @@ constexpr char Unmakeable[] = "/dev/null/runtime";
 // A closed descriptor 0, 1 or 2 would be taken by the next one opened (the
 // session-end socket, the X connection), and Qt's first warning would be
 // written into it.
-void openStandardDescriptors()
+void OpenStandardDescriptors()
 {
     for (int fd = 0; fd <= 2; ++fd) {
         if (fcntl(fd, F_GETFD) != -1 || errno != EBADF)
@@ -48,7 +48,7 @@ void openStandardDescriptors()
 // Where this is false, libdbus would autolaunch a bus for the first
 // connection to it (Qt's accessibility bridge makes one): a dbus-daemon
 // that outlives the program, and files in the home folder.
-bool sessionBusNamed()
+bool SessionBusNamed()
 {
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         return true;
@@ -59,7 +59,7 @@ bool sessionBusNamed()
 }
 
 // This machine's id, as D-Bus knows it.
-QByteArray machineId()
+QByteArray MachineId()
 {
     for (const char *path : {"/var/lib/dbus/machine-id", "/etc/machine-id"}) {
         QFile file(QString::fromLatin1(path));
@@ -77,7 +77,7 @@ using XcbConnection = std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect
 // Connects to the X display as Qt does. libxcb writes the server's reason
 // for a refusal to stderr; it is caught in *refusal instead, so that the
 // user reads it once, in our line. Null where DISPLAY is not set.
-XcbConnection connectToX(QByteArray *refusal)
+XcbConnection ConnectToX(QByteArray *refusal)
 {
     XcbConnection connection(nullptr, &xcb_disconnect);
     const QByteArray display = qgetenv("DISPLAY");
@@ -109,9 +109,9 @@ XcbConnection connectToX(QByteArray *refusal)
 // user on this X display, found as dbus-launch itself finds it: the owner
 // of a selection named after the user and the machine holds it in a
 // property. Empty where there is none.
-QByteArray autolaunchedBus(xcb_connection_t *c)
+QByteArray AutolaunchedBus(xcb_connection_t *c)
 {
-    const QByteArray machine = machineId();
+    const QByteArray machine = MachineId();
     const passwd *user = getpwuid(getuid());
     if (!c || xcb_connection_has_error(c) || machine.isEmpty() || !user)
         return {};
@@ -144,7 +144,7 @@ QByteArray autolaunchedBus(xcb_connection_t *c)
 }
 
 // A runtime folder that Qt accepts as it is: ours alone, mode 0700.
-bool usableRuntimeFolder()
+bool UsableRuntimeFolder()
 {
     const QByteArray folder = qgetenv("XDG_RUNTIME_DIR");
     struct stat info = {};
@@ -152,7 +152,7 @@ bool usableRuntimeFolder()
            info.st_uid == geteuid() && (info.st_mode & 0777) == 0700;
 }
 
-void restoreVariable(const char *name, const std::optional<QByteArray> &value)
+void RestoreVariable(const char *name, const std::optional<QByteArray> &value)
 {
     if (value)
         qputenv(name, *value);
@@ -160,7 +160,7 @@ void restoreVariable(const char *name, const std::optional<QByteArray> &value)
         qunsetenv(name);
 }
 
-std::optional<QByteArray> variable(const char *name)
+std::optional<QByteArray> Variable(const char *name)
 {
     if (!qEnvironmentVariableIsSet(name))
         return std::nullopt;
@@ -169,7 +169,7 @@ std::optional<QByteArray> variable(const char *name)
 
 // What Qt tries, in its order: QT_QPA_PLATFORM's list, or Wayland in a
 // Wayland session and then X11; each by its plugin's name.
-QByteArrayList platformsToTry()
+QByteArrayList PlatformsToTry()
 {
     QByteArrayList platforms;
     const QByteArray requested = qgetenv("QT_QPA_PLATFORM");
@@ -187,7 +187,7 @@ QByteArrayList platformsToTry()
 
 // Text from the environment as it can stand in a line: between double
 // quotes, with quotes, backslashes and anything but printable ASCII escaped.
-QByteArray quoted(const QByteArray &text)
+QByteArray Quoted(const QByteArray &text)
 {
     QByteArray result = "\"";
     for (const char c : text) {
@@ -210,7 +210,7 @@ QByteArray quoted(const QByteArray &text)
 
 // Each platform Qt tries and what we learnt of it beforehand (empty, or
 // ", which refused ...").
-QByteArray triedDisplays(const QByteArrayList &platforms, const QByteArrayList &notes)
+QByteArray TriedDisplays(const QByteArrayList &platforms, const QByteArrayList &notes)
 {
     QByteArrayList tried;
     for (qsizetype i = 0; i < platforms.size(); ++i) {
@@ -219,14 +219,14 @@ QByteArray triedDisplays(const QByteArrayList &platforms, const QByteArrayList &
         if (name == "xcb") {
             const QByteArray display = qgetenv("DISPLAY");
             description = display.isEmpty() ? QByteArray("an X display, but DISPLAY is not set")
-                                            : "the X display " + quoted(display);
+                                            : "the X display " + Quoted(display);
         } else if (name.startsWith("wayland")) {
             QByteArray display = qgetenv("WAYLAND_DISPLAY");
             if (display.isEmpty())
                 display = "wayland-0";
-            description = "the Wayland display " + quoted(display);
+            description = "the Wayland display " + Quoted(display);
         } else {
-            description = "the platform " + quoted(name);
+            description = "the platform " + Quoted(name);
         }
         tried << description + notes.value(i);
     }
@@ -237,7 +237,7 @@ QByteArray triedDisplays(const QByteArrayList &platforms, const QByteArrayList &
 // for each platform that surely fails, in order (empty where its
 // description says enough), up to the first that may work. An X
 // connection made on the way is kept in *x.
-QByteArrayList checkDisplays(const QByteArrayList &platforms, XcbConnection *x)
+QByteArrayList CheckDisplays(const QByteArrayList &platforms, XcbConnection *x)
 {
     QByteArrayList notes;
     for (const QByteArray &name : platforms) {
@@ -247,7 +247,7 @@ QByteArrayList checkDisplays(const QByteArrayList &platforms, XcbConnection *x)
                 continue;
             }
             QByteArray refusal;
-            XcbConnection connection = connectToX(&refusal);
+            XcbConnection connection = ConnectToX(&refusal);
             if (!xcb_connection_has_error(connection.get())) {
                 *x = std::move(connection);
                 break;
@@ -255,7 +255,7 @@ QByteArrayList checkDisplays(const QByteArrayList &platforms, XcbConnection *x)
             // Without a reason, Qt may still find what we did not.
             if (refusal.isEmpty())
                 break;
-            notes << ", which refused the connection: " + quoted(refusal);
+            notes << ", which refused the connection: " + Quoted(refusal);
         } else if (name.startsWith("wayland")) {
             // The Wayland library finds its compositor in the runtime
             // folder, unless it is told a full path or a descriptor.
@@ -294,14 +294,14 @@ struct Hold
     QByteArrayList notes; // one per platform, learnt before Qt started
 };
 
-Hold &hold()
+Hold &TheHold()
 {
     static Hold instance;
     return instance;
 }
 
 // Through whatever handler is installed now.
-void passOn(const HeldMessage &message)
+void PassOn(const HeldMessage &message)
 {
     const auto chars = [](const QByteArray &s) { return s.isNull() ? nullptr : s.constData(); };
     const QMessageLogContext context(chars(message.file), message.line, chars(message.function),
@@ -310,18 +310,18 @@ void passOn(const HeldMessage &message)
 }
 
 // Gives the messages to the handler that was there before.
-void release(Hold &h)
+void Release(Hold &h)
 {
     qInstallMessageHandler(h.previous);
     h.holding = false;
     for (const HeldMessage &message : h.messages)
-        passOn(message);
+        PassOn(message);
     h.messages.clear();
 }
 
-void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+void HoldMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    Hold &h = hold();
+    Hold &h = TheHold();
     const std::lock_guard lock(h.mutex);
     // A message of another thread that came while the hold ended.
     if (!h.holding) {
@@ -330,7 +330,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
     }
     if (type == QtFatalMsg && text.contains(u"no Qt platform plugin could be initialized")) {
         std::fprintf(stderr, "%s: no display could be opened (tried %s)\n", h.programName,
-                     triedDisplays(h.platforms, h.notes).constData());
+                     TriedDisplays(h.platforms, h.notes).constData());
         std::fflush(stderr);
         _exit(1);
     }
@@ -346,7 +346,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
                         text};
     h.messages.push_back(std::move(message));
     if (type == QtFatalMsg)
-        release(h); // and Qt ends the program
+        Release(h); // and Qt ends the program
 }
 
 // Descriptors the program needs: 13 are open while the colour dialog is
@@ -356,7 +356,7 @@ constexpr rlim_t NeededDescriptors = 20;
 
 // Raises the soft limit on descriptors to the hard one, as desktop programs
 // do; false where even that is too low. *limit is the limit then.
-bool enoughDescriptors(rlim_t *limit)
+bool EnoughDescriptors(rlim_t *limit)
 {
     rlimit limits = {};
     if (getrlimit(RLIMIT_NOFILE, &limits) != 0)
@@ -370,7 +370,7 @@ bool enoughDescriptors(rlim_t *limit)
     return limits.rlim_cur == RLIM_INFINITY || limits.rlim_cur >= NeededDescriptors;
 }
 
-[[noreturn]] void fail(const char *programName, const QByteArray &why)
+[[noreturn]] void Fail(const char *programName, const QByteArray &why)
 {
     std::fprintf(stderr, "%s: %s\n", programName, why.constData());
     std::fflush(stderr);
@@ -382,54 +382,54 @@ bool enoughDescriptors(rlim_t *limit)
 StartupGuard::StartupGuard(const char *programName)
 {
     rlim_t limit = 0;
-    if (!enoughDescriptors(&limit)) {
-        fail(programName, "cannot run with at most " + QByteArray::number(quint64(limit)) +
+    if (!EnoughDescriptors(&limit)) {
+        Fail(programName, "cannot run with at most " + QByteArray::number(quint64(limit)) +
                               " open files (ulimit -n); it needs " +
                               QByteArray::number(quint64(NeededDescriptors)));
     }
-    openStandardDescriptors();
+    OpenStandardDescriptors();
     // A warning written to a pipe whose reader has gone must not end the
     // program.
     std::signal(SIGPIPE, SIG_IGN);
 
-    const QByteArrayList platforms = platformsToTry();
+    const QByteArrayList platforms = PlatformsToTry();
     XcbConnection x(nullptr, &xcb_disconnect);
-    const QByteArrayList notes = checkDisplays(platforms, &x);
+    const QByteArrayList notes = CheckDisplays(platforms, &x);
     if (notes.size() == platforms.size()) {
-        fail(programName,
-             "no display could be opened (tried " + triedDisplays(platforms, notes) + ')');
+        Fail(programName,
+             "no display could be opened (tried " + TriedDisplays(platforms, notes) + ')');
     }
     // The program joins a bus that exists, but never starts one: with none,
     // its accessibility has no reader to talk to anyway.
-    if (!sessionBusNamed()) {
+    if (!SessionBusNamed()) {
         QByteArray refusal;
         if (!x)
-            x = connectToX(&refusal);
-        const QByteArray bus = autolaunchedBus(x.get());
+            x = ConnectToX(&refusal);
+        const QByteArray bus = AutolaunchedBus(x.get());
         qputenv("DBUS_SESSION_BUS_ADDRESS", bus.isEmpty() ? QByteArray("disabled:") : bus);
     }
     x.reset();
     KeepRuntimeFolderUnmade();
 
-    Hold &h = hold();
+    Hold &h = TheHold();
     const std::lock_guard lock(h.mutex);
     h.programName = programName;
     h.hideRuntimeNotes = FFoldersReplaced;
     h.platforms = platforms;
     h.notes = notes;
-    h.previous = qInstallMessageHandler(holdMessage);
+    h.previous = qInstallMessageHandler(HoldMessage);
     h.holding = true;
 }
 
 StartupGuard::~StartupGuard()
 {
     if (FFoldersReplaced) {
-        restoreVariable("XDG_RUNTIME_DIR", FRuntimeFolder);
-        restoreVariable("TMPDIR", FTemporaryFolder);
+        RestoreVariable("XDG_RUNTIME_DIR", FRuntimeFolder);
+        RestoreVariable("TMPDIR", FTemporaryFolder);
     }
-    Hold &h = hold();
+    Hold &h = TheHold();
     const std::lock_guard lock(h.mutex);
-    release(h);
+    Release(h);
 }
 
 // While the application object is made, Qt looks for flatpak-info in the
@@ -442,10 +442,10 @@ StartupGuard::~StartupGuard()
 void StartupGuard::KeepRuntimeFolderUnmade()
 {
     struct stat info = {};
-    if (usableRuntimeFolder() || stat(NullDevice, &info) != 0 || !S_ISCHR(info.st_mode))
+    if (UsableRuntimeFolder() || stat(NullDevice, &info) != 0 || !S_ISCHR(info.st_mode))
         return;
-    FRuntimeFolder = variable("XDG_RUNTIME_DIR");
-    FTemporaryFolder = variable("TMPDIR");
+    FRuntimeFolder = Variable("XDG_RUNTIME_DIR");
+    FTemporaryFolder = Variable("TMPDIR");
     if (FRuntimeFolder && !FRuntimeFolder->isEmpty() &&
         lstat(FRuntimeFolder->constData(), &info) != 0)
         qputenv("XDG_RUNTIME_DIR", Unmakeable);
