@@ -28,6 +28,7 @@ constexpr QRgb White = 0xFFFFFFFF;
 const QColor Highlight(0xF0, 0xE0, 0xD0);
 const QColor Shadow(0x40, 0x40, 0x80);
 
+using ShapeGeometry::PanelColors;
 using ShapeGeometry::Region;
 const PanelColors Colors{Green, Highlight.rgb(), Shadow.rgb()};
 
@@ -35,7 +36,7 @@ QRgb ExpectedColor(Region region, ARGB fill)
 {
     PanelColors colors = Colors;
     colors.fill = fill;
-    return ColorOf(region, colors);
+    return ShapeGeometry::ColorOf(region, colors);
 }
 
 // The panel as the main window sets it up, on a bare form of its own.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace ShapeGeometry {
 
@@ -118,6 +119,34 @@ inline Expected PanelPixel(int width, int height, int x, int y)
     if (std::abs(fromEdge) < Tolerance)
         return {Region::Band, beneath};
     return fromEdge < 0.0 ? Expected{Region::Band, Region::Band} : Expected{beneath, beneath};
+}
+
+// The colours of the parts that are not fixed, as 0xAARRGGBB: the fill and
+// the bevel's two.
+struct PanelColors
+{
+    std::uint32_t fill;
+    std::uint32_t light;
+    std::uint32_t dark;
+};
+
+inline std::uint32_t ColorOf(Region region, const PanelColors &colors)
+{
+    switch (region) {
+    case Region::Fill:
+        return colors.fill;
+    case Region::Band:
+        return 0xFF87CEEB;
+    case Region::Frame:
+        return 0xFF000000;
+    case Region::Interior:
+        return 0xFFFFFFFF;
+    case Region::BevelLight:
+        return colors.light;
+    case Region::BevelDark:
+        return colors.dark;
+    }
+    return 0;
 }
 
 } // namespace ShapeGeometry

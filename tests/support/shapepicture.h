@@ -7,45 +7,18 @@
 #include <QImage>
 #include <QStringList>
 
-// The colours of the parts that are not fixed: the fill and the bevel's two.
-struct PanelColors
-{
-    QRgb fill;
-    QRgb light;
-    QRgb dark;
-};
-
-inline QRgb ColorOf(ShapeGeometry::Region region, const PanelColors &colors)
-{
-    using ShapeGeometry::Region;
-    switch (region) {
-    case Region::Fill:
-        return colors.fill;
-    case Region::Band:
-        return 0xFF87CEEB;
-    case Region::Frame:
-        return 0xFF000000;
-    case Region::Interior:
-        return 0xFFFFFFFF;
-    case Region::BevelLight:
-        return colors.light;
-    case Region::BevelDark:
-        return colors.dark;
-    }
-    return 0;
-}
-
 // The pixels of image, a whole panel, that show a colour the geometry does
 // not allow there, as "x,y is C, expected E".
-inline QStringList PixelsOffTheGeometry(const QImage &image, const PanelColors &colors)
+inline QStringList PixelsOffTheGeometry(const QImage &image,
+                                        const ShapeGeometry::PanelColors &colors)
 {
     QStringList wrong;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const auto expected = ShapeGeometry::PanelPixel(image.width(), image.height(), x, y);
             const QRgb got = image.pixel(x, y);
-            const QRgb first = ColorOf(expected.region, colors);
-            const QRgb second = ColorOf(expected.alternative, colors);
+            const QRgb first = ShapeGeometry::ColorOf(expected.region, colors);
+            const QRgb second = ShapeGeometry::ColorOf(expected.alternative, colors);
             if (got != first && got != second)
                 wrong << QStringLiteral("%1,%2 is %3, expected %4")
                              .arg(x)

@@ -28,24 +28,12 @@ ARGB SystemColor(int index)
     return 0xFF000000u | (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
 }
 
+// The panel's colours: the fill and the scheme's bevel colours.
 ARGB ColorOf(ShapeGeometry::Region region)
 {
-    using ShapeGeometry::Region;
-    switch (region) {
-    case Region::Fill:
-        return Green;
-    case Region::Band:
-        return 0xFF87CEEB;
-    case Region::Frame:
-        return 0xFF000000;
-    case Region::Interior:
-        return 0xFFFFFFFF;
-    case Region::BevelLight:
-        return SystemColor(COLOR_BTNHIGHLIGHT);
-    case Region::BevelDark:
-        return SystemColor(COLOR_BTNSHADOW);
-    }
-    return 0;
+    static const ShapeGeometry::PanelColors colors{Green, SystemColor(COLOR_BTNHIGHLIGHT),
+                                                   SystemColor(COLOR_BTNSHADOW)};
+    return ShapeGeometry::ColorOf(region, colors);
 }
 
 // The panel as the main window sets it up, on a form of its own, shown
