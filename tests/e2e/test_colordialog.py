@@ -110,7 +110,8 @@ class ColorDialogTest(unittest.TestCase):
             with self.subTest(keys=keys):
                 dialog = self.open_dialog()
                 for key in keys:
-                    # The others act as they come, each before the next.
+                    # Alt+D until the full form is there; the other keys act as
+                    # they come, each before the next.
                     if key == "alt+d":
                         self.define_custom_colors(dialog)
                     else:
