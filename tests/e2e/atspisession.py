@@ -24,7 +24,6 @@ if os.environ.get("OVALORA_ATSPI_BUS") != "private":
     os.execv(runner, [runner, "--", SYSTEM_PYTHON] + sys.argv)
 
 import atexit  # noqa: E402
-import time  # noqa: E402
 
 # Only the folder made above is removed, never a runtime folder of the user's.
 if os.environ.get("OVALORA_ATSPI_RUNTIME") == os.environ.get("XDG_RUNTIME_DIR"):
@@ -36,16 +35,12 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402,F401
 
 
-def pump(seconds=0.0):
-    """Lets AT-SPI events arrive."""
-    deadline = time.monotonic() + seconds
+def pump():
+    """Handles the AT-SPI events that have arrived, without waiting for
+    more: call it in a wait_until predicate that reads what they change."""
     context = GLib.MainContext.default()
-    while True:
-        while context.pending():
-            context.iteration(False)
-        if time.monotonic() >= deadline:
-            return
-        time.sleep(0.02)
+    while context.pending():
+        context.iteration(False)
 
 
 def children(node):

@@ -14,6 +14,7 @@ from atspisession import (Atspi, act, application, children, descendants, find, 
                           press, pump)
 
 from shapecheck import ELLIPSE_CENTER  # noqa: E402
+from test_colordialog import read_until  # noqa: E402
 from xsession import TIMEOUT, XSession, wait_until  # noqa: E402
 
 BLUE = (0x00, 0x00, 0xFF)
@@ -39,23 +40,42 @@ class AccessibilityTest(unittest.TestCase):
     def open_dialog(self):
         press(wait_until(lambda: find(self.root, "Button1", Atspi.Role.PUSH_BUTTON),
                          what="Button1"))
+        # Shown on the screen too, so that its closing can be seen.
+        self.app.wait_dialog()
         dialog = wait_until(lambda: find(self.root, "Color"), what="the colour dialog")
         wait_until(lambda: find(dialog, "OK", Atspi.Role.PUSH_BUTTON), what="its OK button")
-        self.x.settle()
         return dialog
 
     def confirm(self, dialog):
         press(find(dialog, "OK", Atspi.Role.PUSH_BUTTON))
-        wait_until(lambda: self.app.windows() == [self.app.window], what="the dialog to close")
-        self.x.settle()
+        self.app.wait_dialog_closed()
+
+    def fill(self, expected):
+        return read_until(lambda: self.app.client_image().pixel(*ELLIPSE_CENTER), expected,
+                          "the fill to be %s" % (expected,))
 
     def test_every_control_has_a_role_and_a_name(self):
         dialog = self.open_dialog()
         press(find(dialog, "Define Custom Colors", Atspi.Role.PUSH_BUTTON))
         wait_until(lambda: find(dialog, "Hue and saturation", Atspi.Role.SLIDER),
                    what="the expanded form")
-        pump(0.3)
-        controls = [n for n in descendants(dialog) if n.get_role() in CONTROL_ROLES]
+
+        def read_controls():
+            pump()
+            return [n for n in descendants(dialog) if n.get_role() in CONTROL_ROLES]
+
+        def complete():
+            found = read_controls()
+            count = lambda role: sum(n.get_role() == role for n in found)
+            return (count(Atspi.Role.SLIDER) == 4 and count(Atspi.Role.RADIO_BUTTON) == 64 and
+                    all(n.get_name() for n in found))
+        # The whole expanded form on the bus, named; if it never is, the
+        # checks below say what is missing.
+        try:
+            wait_until(complete, what="the expanded form's controls")
+        except TimeoutError:
+            pass
+        controls = read_controls()
         roles = {}
         for node in controls:
             name = node.get_name()
@@ -105,7 +125,7 @@ class AccessibilityTest(unittest.TestCase):
         wait_until(lambda: find(dialog, "New", Atspi.Role.IMAGE).get_description() == "#0000FF",
                    what="the new colour to show")
         self.confirm(dialog)
-        self.assertEqual(self.app.client_image().pixel(*ELLIPSE_CENTER), BLUE)
+        self.assertEqual(self.fill(BLUE), BLUE)
 
     def test_the_field_gives_its_saturation_as_a_value(self):
         changes = []
@@ -129,7 +149,7 @@ class AccessibilityTest(unittest.TestCase):
         number = find(dialog, "Saturation", Atspi.Role.SPIN_BUTTON)
         wait_until(lambda: number.get_current_value() == 40,
                    what="the saturation to follow its slider")
-        wait_until(lambda: (pump(0.05), "Field saturation" in {n for n, _ in changes})[1],
+        wait_until(lambda: (pump(), "Field saturation" in {n for n, _ in changes})[1],
                    what="a value change from the saturation")
         self.assertEqual(saturation.get_current_value(), 40)
         press(find(dialog, "Cancel", Atspi.Role.PUSH_BUTTON))
@@ -154,7 +174,7 @@ class AccessibilityTest(unittest.TestCase):
         strip.set_current_value(25)
         wait_until(lambda: find(dialog, "New", Atspi.Role.IMAGE).get_description() == "#000080",
                    what="the colour to follow the sliders")
-        wait_until(lambda: (pump(0.05), {"Hue and saturation", "Luminosity scale"} <=
+        wait_until(lambda: (pump(), {"Hue and saturation", "Luminosity scale"} <=
                             {name for name, _ in changes})[1],
                    what="value changes from both sliders")
         press(find(dialog, "Add to Custom Colors", Atspi.Role.PUSH_BUTTON))
@@ -171,7 +191,7 @@ class AccessibilityTest(unittest.TestCase):
         wait_until(lambda: custom.get_state_set().contains(Atspi.StateType.CHECKED),
                    what="the custom swatch to be checked")
         self.confirm(dialog)
-        self.assertEqual(self.app.client_image().pixel(*ELLIPSE_CENTER), (0x00, 0x00, 0x80))
+        self.assertEqual(self.fill((0x00, 0x00, 0x80)), (0x00, 0x00, 0x80))
 
 
 class ScrolledFormsTest(unittest.TestCase):

@@ -8,9 +8,10 @@ import shutil
 import subprocess
 import unittest
 
-from atspisession import Atspi, center, find, press, pump  # noqa: F401
+from atspisession import Atspi, center, find, press
 import atspisession
 from shapecheck import ELLIPSE_CENTER
+from test_colordialog import read_until
 from xsession import TIMEOUT, XSession, wait_until
 
 BRICK = (0xC8, 0x10, 0x20)
@@ -43,11 +44,14 @@ class Exchange(unittest.TestCase):
     def wait_shown(self, text):
         wait_until(lambda: self.shown() == text, what="the dialog to show %s" % text)
 
-    def fill_after_ok(self):
+    def fill_after_ok(self, expected):
+        """The fill once it is the expected one, or as last read when the
+        time is up."""
         # Pressed through AT-SPI: after a drag the keyboard may be with the peer.
         press(self.part("OK", Atspi.Role.PUSH_BUTTON))
         self.app.wait_dialog_closed()
-        return self.app.client_image().pixel(*ELLIPSE_CENTER)
+        return read_until(lambda: self.app.client_image().pixel(*ELLIPSE_CENTER), expected,
+                          "the fill to be %s" % (expected,))
 
     # --- the clipboard ---
 
@@ -99,7 +103,7 @@ class Exchange(unittest.TestCase):
                    what="the refusal")
         self.assertTrue(hex_field.get_state_set().contains(Atspi.StateType.FOCUSED))
         self.assertEqual(self.shown(), "#00FF80")
-        self.assertEqual(self.fill_after_ok(), (0x00, 0xFF, 0x80))
+        self.assertEqual(self.fill_after_ok((0x00, 0xFF, 0x80)), (0x00, 0xFF, 0x80))
 
     # --- drags ---
 
@@ -160,8 +164,8 @@ class Exchange(unittest.TestCase):
         peer.wait_mapped()
         # Top left, beside the program's dialog in the middle.
         self.x.run(["xdotool", "windowmove", peer.window, "0", "0"])
+        # Its parts are found from where X has it, and pressed there.
         wait_until(lambda: peer.outer_geometry()[0] < 50, what="Qt's dialog to move")
-        self.x.settle()
         left, top = peer.geometry()[:2]
         places = {}
         for line in peer.output().splitlines():
@@ -198,7 +202,7 @@ class Exchange(unittest.TestCase):
         self.drag((x + 10, y + 8), center(self.part("Hex color", Atspi.Role.TEXT)),
                   peer.process.pid, lambda: self.shown() == "#000000",
                   "the dialog to show #000000")
-        self.assertEqual(self.fill_after_ok(), (0, 0, 0))
+        self.assertEqual(self.fill_after_ok((0, 0, 0)), (0, 0, 0))
 
     def start_gtk_peer(self, color):
         """GTK's colour chooser through zenity, with its palette and the
@@ -213,7 +217,6 @@ class Exchange(unittest.TestCase):
         peer.wait_mapped()
         self.x.run(["xdotool", "windowmove", peer.window, "0", "0"])
         wait_until(lambda: peer.outer_geometry()[0] < 50, what="GTK's dialog to move")
-        self.x.settle()
         root = wait_until(lambda: atspisession.application(peer.process.pid),
                           what="GTK's dialog on the AT-SPI bus")
         # The custom colour, chosen: the one swatch without a name.
@@ -221,6 +224,11 @@ class Exchange(unittest.TestCase):
             (n for n in atspisession.descendants(root) if n.get_role() == Atspi.Role.RADIO_BUTTON
              and not n.get_name() and n.get_state_set().contains(Atspi.StateType.SHOWING)),
             None), what="GTK's current colour")
+        # Given on the screen where the window went: where a drag from it starts.
+        left, top, width, height = peer.geometry()
+        inside = lambda point: (left <= point[0] < left + width and
+                                top <= point[1] < top + height)
+        wait_until(lambda: inside(center(swatch)), what="GTK's swatch where its window went")
         return peer, root, swatch
 
     def test_from_gtk_onto_the_preview_and_back_to_gtk(self):

@@ -7,8 +7,8 @@ import re
 import unittest
 
 from shapecheck import ELLIPSE_CENTER
+from test_colordialog import read_until, wait_drawn
 from xsession import XSession, wait_until
-
 
 
 class LanguageTest(unittest.TestCase):
@@ -26,17 +26,19 @@ class LanguageTest(unittest.TestCase):
             # Define Custom Colors by its mnemonic opens the second form.
             app.key(define_key)
             wait_until(lambda: self.width(x, dialog) > width, what="the second form")
-            x.settle()
+            wait_drawn(x, dialog)
             self.keep_screenshot(x, lang)
 
             # The hex field by its mnemonic, which selects its text; the
-            # typed colour is the fill.
+            # typed colour is the fill. The label gives its field the focus
+            # as the key comes, before the digits after it.
             app.key(hex_key)
-            x.settle(0.2)
             app.key(*"123456")
             app.key("Return")
             app.wait_dialog_closed()
-            self.assertEqual(app.client_image().pixel(*ELLIPSE_CENTER), (0x12, 0x34, 0x56))
+            fill = read_until(lambda: app.client_image().pixel(*ELLIPSE_CENTER), (0x12, 0x34, 0x56),
+                              "the typed colour as the fill")
+            self.assertEqual(fill, (0x12, 0x34, 0x56))
             self.assertEqual(app.prop("WM_NAME"), '"GDI+ Ovalora"')
             app.close()
             self.assertEqual(app.wait(), 0)

@@ -16,7 +16,7 @@ import sys
 import unittest
 
 from shapecheck import BUTTON1_CENTER
-from xsession import XSession, program_path
+from xsession import XSession, program_path, wait_until
 
 TRACED = ("execve,creat,open,openat,openat2,rename,renameat,renameat2,unlink,unlinkat,mkdir,mkdirat,"
           "mknod,mknodat,link,linkat,symlink,symlinkat,truncate,ftruncate,chmod,fchmod,fchmodat,"
@@ -244,9 +244,12 @@ class NoWriteTest(unittest.TestCase):
             # Custom colours defined and confirmed, then an opening that is
             # cancelled.
             x.run(press)
-            app.wait_dialog()
+            dialog = app.wait_dialog()
+            width = app.geometry(dialog)[2]
             app.key("alt+d")
-            x.settle(0.2)
+            # The full form, where the keys below go; each of them acts as it
+            # comes, before the next.
+            wait_until(lambda: app.geometry(dialog)[2] > width, what="the full form")
             for red in ("200", "100"):
                 app.key("alt+r", "ctrl+a")
                 x.run(["xdotool", "type", "--delay", "20", red])
