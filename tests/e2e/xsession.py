@@ -130,7 +130,7 @@ class App:
         self.process = process
         self.output_path = output_path
         self._window = None
-        self._drawn = None
+        self._drawn = self._shape = None
 
     def windows(self):
         """The visible windows of the program, as decimal X ids, oldest first."""
@@ -158,8 +158,15 @@ class App:
                    what="the window to be viewable")
         # What the window shows when drawn, to tell later whether it has
         # been drawn again where a dialog covered it.
-        self._drawn = self.wait_drawn()
+        self._keep_drawn(self.wait_drawn())
         return window
+
+    def _keep_drawn(self, shot):
+        """Keeps a capture of the main window as what it shows, if it shows
+        the shape and no dialog (such as an error box) is over it."""
+        shape = self._shape_rows(shot)
+        if shape is not None and not self.dialogs():
+            self._drawn, self._shape = shot, shape
 
     def capture(self, window=None):
         """The client area's place and size on the root and its pixels as
@@ -175,15 +182,17 @@ class App:
                                        "-depth", "8", "rgb:-"])
         return (left, top, right - left, bottom - top), data
 
-    def wait_drawn(self, window=None, timeout=TIMEOUT):
+    def wait_drawn(self, window=None, timeout=TIMEOUT, accept=lambda shot: True):
         """Waits until a window is drawn: two captures in a row the same, in
-        the same place, and not a single colour as before the first paint.
-        Returns the last capture (see capture())."""
+        the same place, not a single colour as before the first paint, and
+        accepted by accept(capture). Returns the last capture (see
+        capture())."""
         last = [None]
 
         def drawn():
             shot, last[0] = last[0], self.capture(window)
-            return shot == last[0] and last[0][1] and not flat(last[0][1])
+            return (shot == last[0] and last[0][1] and not flat(last[0][1]) and
+                    accept(last[0]))
         wait_until(drawn, timeout=timeout,
                    what="window %s to be drawn" % (window or self.window))
         return last[0]
@@ -191,12 +200,13 @@ class App:
     def _shape_rows(self, shot):
         """The columns of the ellipse's fill in each row of a capture of the
         main window, {row: (first, last)}, as the scanlines through its
-        centre find them."""
+        centre find them; None unless the capture shows the shape, its fill
+        between the outline's sky blue."""
         (_, _, w, h), data = shot
         scale = w / 334
         cx, cy = round((5 + 135) * scale), round((35 + 85) * scale)
         if not (0 <= cx < w and 0 <= cy < h):
-            return {}
+            return None
         pixel = lambda x, y: data[(y * w + x) * 3:(y * w + x) * 3 + 3]
         fill = pixel(cx, cy)
         rows = {}
@@ -210,6 +220,12 @@ class App:
                     last += 1
                 rows[y] = (first, last)
                 y += step
+        first, last = rows[cy]
+        reach = max(3, round(3 * scale))  # past the outline's blended edge
+        sky_blue = bytes((0x87, 0xCE, 0xEB))
+        if not all(any(pixel(x, cy) == sky_blue for x in columns if 0 <= x < w)
+                   for columns in (range(first - reach, first), range(last + 1, last + 1 + reach))):
+            return None
         return rows
 
     def repainted(self, shot, covered=()):
@@ -222,8 +238,6 @@ class App:
         (rx, ry, rw, rh), reference = self._drawn
         if (w, h) != (rw, rh):
             return False
-        if not hasattr(self, "_shape"):
-            self._shape = self._shape_rows(self._drawn)
         scale = w / 334
         margin = max(3, round(3 * scale))  # the outline's edge, blended with the fill
         fill = None
@@ -259,10 +273,14 @@ class App:
     def wait_repainted(self, timeout=TIMEOUT):
         """Waits until the main window shows what it showed when first drawn
         (with the fill it has now) wherever no dialog covers it; returns the
-        capture. A window whose size changed since is only waited for to be
-        drawn."""
+        capture. If it has not shown the whole picture with no dialog over
+        it yet (an error box over a failed first paint), or its size has
+        changed since, waits only for it to be drawn, and keeps that as what
+        it shows if it shows the shape."""
         if self._drawn is None or self.capture()[0][2:] != self._drawn[0][2:]:
-            return self.wait_drawn(timeout=timeout)
+            shot = self.wait_drawn(timeout=timeout)
+            self._keep_drawn(shot)
+            return shot
         last = [None]
 
         def repainted():
