@@ -54,9 +54,14 @@ import subprocess
 import tempfile
 import time
 
+from shapecheck import ELLIPSE_CENTER, PANEL, SKY_BLUE
+
 # A bound on every wait: long enough for a loaded CI machine, short enough
 # that a hang fails instead of stalling the run.
 TIMEOUT = 20.0
+
+# The main window's client width at a scale of 1, by which its pictures scale.
+CLIENT_WIDTH = 334
 
 
 def program_path():
@@ -203,8 +208,8 @@ class App:
         centre find them; None unless the capture shows the shape, its fill
         between the outline's sky blue."""
         (_, _, w, h), data = shot
-        scale = w / 334
-        cx, cy = round((5 + 135) * scale), round((35 + 85) * scale)
+        scale = w / CLIENT_WIDTH
+        cx, cy = (round(v * scale) for v in ELLIPSE_CENTER)
         if not (0 <= cx < w and 0 <= cy < h):
             return None
         pixel = lambda x, y: data[(y * w + x) * 3:(y * w + x) * 3 + 3]
@@ -222,8 +227,7 @@ class App:
                 y += step
         first, last = rows[cy]
         reach = max(3, round(3 * scale))  # past the outline's blended edge
-        sky_blue = bytes((0x87, 0xCE, 0xEB))
-        if not all(any(pixel(x, cy) == sky_blue for x in columns if 0 <= x < w)
+        if not all(any(pixel(x, cy) == bytes(SKY_BLUE) for x in columns if 0 <= x < w)
                    for columns in (range(first - reach, first), range(last + 1, last + 1 + reach))):
             return None
         return rows
@@ -238,10 +242,11 @@ class App:
         (rx, ry, rw, rh), reference = self._drawn
         if (w, h) != (rw, rh):
             return False
-        scale = w / 334
+        scale = w / CLIENT_WIDTH
         margin = max(3, round(3 * scale))  # the outline's edge, blended with the fill
         fill = None
-        for y in range(round(32 * scale), h):
+        # From just below Button1 and its focus frame.
+        for y in range(round((PANEL[1] - 3) * scale), h):
             # The stretches of this row that must match: all but the fill
             # and what a dialog covers.
             skip = []
