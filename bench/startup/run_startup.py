@@ -38,7 +38,7 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "e2e"))
-from xsession import XSession, wait_until  # noqa: E402
+from xsession import XSession, read_until, wait_until  # noqa: E402
 
 
 def machine():
@@ -123,12 +123,15 @@ def storm(x, program, sizes, final=(503, 397)):
         cmd += ["windowsize", "--sync", window, str(w), str(h)]
     began = time.monotonic()
     x.run(cmd)
-    x.settle(0.5)
+    # A fixed half second after a round trip, on purpose: the CPU time
+    # counted and the wall time include what the program still does with
+    # the storm's last sizes, the same for every program.
+    x.run(["xdotool", "sleep", "0"])
+    time.sleep(0.5)
     wall = time.monotonic() - began
     after = cpu_ticks(app.process.pid)
     x.run(["xdotool", "windowsize", "--sync", window, str(final[0]), str(final[1])])
-    x.settle(0.5)
-    wrong = margins_ok(app)
+    wrong = read_until(lambda: margins_ok(app), lambda wrong: not wrong)
     size = app.geometry()[2:]
     app.close()
     app.wait()

@@ -4,7 +4,7 @@ at opening and when it expands, at any scale and on a second monitor."""
 import unittest
 
 from shapecheck import ELLIPSE_CENTER
-from xsession import XSession, wait_until
+from xsession import XSession, read_until, wait_until
 
 CYAN = (0x00, 0xFF, 0xFF)
 
@@ -14,12 +14,20 @@ def open_dialog(x, app):
     return app.wait_dialog()
 
 
-def expand(x, app, dialog):
+def inside(geometry, area):
+    x, y, width, height = geometry
+    ax, ay, aw, ah = area
+    return ax <= x and ay <= y and x + width <= ax + aw and y + height <= ay + ah
+
+
+def expand(x, app, dialog, area):
+    """Alt+D, then the dialog's outer geometry once it is drawn at its new
+    size and (unless the time is up) has moved inside the area."""
     before = app.outer_geometry(dialog)
     app.key("alt+d")
     wait_until(lambda: app.outer_geometry(dialog)[2] > before[2], what="the dialog to expand")
-    x.settle(0.5)
-    return app.outer_geometry(dialog)
+    app.wait_drawn(dialog)
+    return read_until(lambda: app.outer_geometry(dialog), lambda g: inside(g, area))
 
 
 class DialogOnScreenTest(unittest.TestCase):
@@ -41,7 +49,7 @@ class DialogOnScreenTest(unittest.TestCase):
             # It fits: the rule's place, to within a device pixel of rounding.
             self.assertLessEqual(abs(opened[0] - (1280 - opened[2]) // 2), 2, opened)
             self.assertLessEqual(abs(opened[1] - (720 - opened[3]) // 3), 2, opened)
-            expanded = expand(x, app, dialog)
+            expanded = expand(x, app, dialog, (0, 0, 1280, 720))
             self.assert_inside(expanded, (0, 0, 1280, 720))
             # Moved only as far as needed: the right edge meets the screen's
             # or the top-left stays (to within the device pixels that one
@@ -56,7 +64,7 @@ class DialogOnScreenTest(unittest.TestCase):
             app.wait_mapped()
             dialog = open_dialog(x, app)
             self.assert_inside(app.outer_geometry(dialog), (0, 0, 800, 600))
-            self.assert_inside(expand(x, app, dialog), (0, 0, 800, 600))
+            self.assert_inside(expand(x, app, dialog, (0, 0, 800, 600)), (0, 0, 800, 600))
             # A colour typed into the hex field and confirmed with OK.
             app.key("alt+x", "ctrl+a")
             x.run(["xdotool", "type", "#00FFFF"])
@@ -75,7 +83,7 @@ class DialogOnScreenTest(unittest.TestCase):
             self.assert_inside(main, (1280, 0, 640, 480))
             dialog = open_dialog(x, app)
             self.assert_inside(app.outer_geometry(dialog), (1280, 0, 640, 480))
-            self.assert_inside(expand(x, app, dialog), (1280, 0, 640, 480))
+            self.assert_inside(expand(x, app, dialog, (1280, 0, 640, 480)), (1280, 0, 640, 480))
             app.key("Escape")
             app.wait_dialog_closed()
 

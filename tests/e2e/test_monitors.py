@@ -3,7 +3,7 @@ colour dialog a third of the way down whichever monitor holds the window."""
 
 import unittest
 
-from xsession import XSession
+from xsession import XSession, wait_until
 
 LEFT = ("left", 1024, 768, 0)
 RIGHT = ("right", 1280, 1024, 1024)
@@ -30,7 +30,8 @@ class MonitorsTest(unittest.TestCase):
                 for monitor in [primary, other]:
                     _, width, height, left = monitor
                     x.run(["xdotool", "windowmove", app.window, str(left + 50), "50"])
-                    x.settle()
+                    wait_until(lambda: app.outer_geometry()[:2] == (left + 50, 50),
+                               what="the window to move to %s" % monitor[0])
                     app.key("space")
                     dialog = app.wait_dialog()
                     dx, dy, dw, dh = app.outer_geometry(dialog)

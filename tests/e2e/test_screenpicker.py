@@ -33,7 +33,9 @@ class Picking:
         x.run(["xdotool", "windowmove", self.dialog, str(width - 600), "40"])
         wait_until(lambda: self.app.outer_geometry(self.dialog)[0] == width - 600,
                    what="the dialog to move")
-        x.settle()
+        # What the dialog no longer covers is drawn again before a
+        # screenshot looks for the outline.
+        self.app.wait_repainted()
 
     def main_point(self, logical):
         """A point of the main window's client area, on the root."""

@@ -1,15 +1,14 @@
 """The end of a desktop session and Ctrl+C: SIGTERM, SIGHUP and SIGINT close
 the main window as its close button would, also while the colour dialog is
-open, and the program ends with exit code 0 within a second. A signal that
-was ignored when the program started stays ignored."""
+open, and the program ends by itself with exit code 0. A signal that was
+ignored when the program started stays ignored."""
 
 import signal
 import sys
-import time
 import unittest
 
 from shapecheck import BUTTON1_CENTER
-from xsession import XSession
+from xsession import TIMEOUT, XSession
 
 # Starts the program with the three signals at their default, whatever the
 # test runner left them at (a background job runs with SIGINT ignored).
@@ -19,8 +18,13 @@ DEFAULT_SIGNALS = [sys.executable, "-c",
                    "    signal.signal(s, signal.SIG_DFL)\n"
                    "os.execv(sys.argv[1], sys.argv[1:])\n"]
 
-# What a session end may take, from the signal to the exit.
-DEADLINE = 1.0
+
+def ignored_signals(pid):
+    """The signals a process ignores, from /proc: a signal sent to it then
+    is discarded."""
+    with open("/proc/%d/status" % pid) as f:
+        mask = int(next(line for line in f if line.startswith("SigIgn:")).split()[1], 16)
+    return {number for number in range(1, 65) if mask & (1 << (number - 1))}
 
 
 class SignalTest(unittest.TestCase):
@@ -41,19 +45,20 @@ class SignalTest(unittest.TestCase):
                     app.wait_mapped()
                     if dialog_open:
                         self.open_dialog(app)
-                    sent = time.monotonic()
                     app.process.send_signal(number)
-                    code = app.wait(timeout=10)
-                    took = time.monotonic() - sent
-                    self.assertEqual(code, 0, app.output())
-                    self.assertLess(took, DEADLINE)
+                    # Ends by itself: a hang fails at the timeout. How long
+                    # it takes is the start-up benchmark's "close".
+                    self.assertEqual(app.wait(timeout=TIMEOUT), 0, app.output())
 
     def test_sighup_ignored_at_start_stays_ignored(self):
         app = self.x.start(wrapper=["nohup"])
         app.wait_mapped()
+        # Set up by now; nohup ran the program in its own process.
+        self.assertIn(signal.SIGHUP, ignored_signals(app.process.pid),
+                      "the program took back SIGHUP that nohup ignored")
         app.process.send_signal(signal.SIGHUP)
-        time.sleep(0.5)
         self.assertTrue(app.alive(), "SIGHUP under nohup ended the program")
+        self.assertIn(signal.SIGHUP, ignored_signals(app.process.pid))
         self.assertEqual(len(app.windows()), 1)
         app.process.send_signal(signal.SIGTERM)
         self.assertEqual(app.wait(timeout=10), 0, app.output())

@@ -10,7 +10,6 @@ import shutil
 import signal
 import subprocess
 import tempfile
-import time
 import unittest
 
 from xsession import TIMEOUT, program_path, stop, wait_until
@@ -66,6 +65,12 @@ class WaylandTest(unittest.TestCase):
         with open(self.log, errors="replace") as f:
             return f.read()
 
+    def _frame_shown(self):
+        out = self._output()
+        return any(re.search(r"wl_callback@%s\.done\(" % m.group(1), out[m.end():])
+                   for m in re.finditer(r"wl_surface@\d+\.frame\(new id wl_callback@(\d+)\)",
+                                        out))
+
     def _requests(self, name):
         return re.findall(r"xdg_toplevel@\d+\.%s\(\"(.*)\"\)" % name, self._output())
 
@@ -75,7 +80,9 @@ class WaylandTest(unittest.TestCase):
         # The toplevel is mapped once its first buffer is committed.
         wait_until(lambda: "wl_surface" in self._output() and "commit()" in self._output(),
                    what="the first frame")
-        time.sleep(0.3)
+        # The compositor has shown a frame when it answers the frame's
+        # callback, and the program, still running, has read the answer.
+        wait_until(self._frame_shown, what="the compositor to show a frame")
         self.assertIsNone(program.poll(), "the program ended by itself")
         self.assertEqual(self._requests("set_app_id"), [APP_ID])
         self.assertEqual(self._requests("set_title"), ["GDI+ Ovalora"])
