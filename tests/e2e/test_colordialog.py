@@ -1,55 +1,15 @@
 """The colour dialog as the window manager and the user see it."""
 
-import itertools
-import os
 import unittest
 
 from shapecheck import ELLIPSE_CENTER, GREEN
-from xsession import Image, XSession, wait_until
+from xsession import XSession, read_until, wait_until
 
 CYAN = (0x00, 0xFF, 0xFF)
 
-_captures = itertools.count()
-
-
-def read_until(read, expected, what):
-    """Reads until it gives the expected value or the time is up; returns
-    the last value read, for the test's own check to report."""
-    seen = []
-    try:
-        wait_until(lambda: seen.append(read()) or seen[-1] == expected, what=what)
-    except TimeoutError:
-        pass
-    return seen[-1]
-
-
-def window_image(x, window):
-    """What one window shows on the screen, as an Image."""
-    path = os.path.join(x.workdir, "window-%d.png" % next(_captures))
-    x.run(["import", "-window", window, "png:" + path])
-    return Image(path)
-
-
-def wait_drawn(x, window):
-    """Waits until the window shows the same picture twice running, and not
-    one flat colour; returns that picture."""
-    images = [window_image(x, window)]
-
-    def still():
-        images.append(window_image(x, window))
-        previous, last = images[-2:]
-        return (last.data == previous.data and
-                pixels_of(last, last.pixel(0, 0)) < last.width * last.height)
-    wait_until(still, what="the window to be drawn")
-    return images[-1]
-
-
-def pixels_of(image, rgb):
-    """How many of the image's pixels have that colour."""
-    r, g, b = rgb
-    data = image.data
-    return sum(1 for i in range(0, len(data), 3)
-               if data[i] == r and data[i + 1] == g and data[i + 2] == b)
+def pixels_of(data, rgb):
+    """How many pixels of RGB bytes have that colour."""
+    return sum(1 for i in range(0, len(data), 3) if tuple(data[i:i + 3]) == rgb)
 
 
 def assert_a_third_down_the_whole_screen(test, x, app, dialog):
@@ -85,9 +45,9 @@ class ColorDialogTest(unittest.TestCase):
     def add_to_custom_colors(self, dialog):
         """Alt+A: one more custom slot shows the colour being chosen."""
         color = GREEN  # the preset, unchanged
-        before = pixels_of(wait_drawn(self.x, dialog), color)
+        before = pixels_of(self.app.wait_drawn(dialog)[1], color)
         self.app.key("alt+a")
-        wait_until(lambda: pixels_of(window_image(self.x, dialog), color) > before,
+        wait_until(lambda: pixels_of(self.app.capture(dialog)[1], color) > before,
                    what="a custom slot to take the colour")
 
     def test_opens_centered_a_third_down_the_monitor_owned_by_the_main_window(self):
@@ -118,7 +78,7 @@ class ColorDialogTest(unittest.TestCase):
                         self.app.key(key)
                 self.app.key("Return")
                 self.wait_closed()
-                self.assertEqual(read_until(self.fill, expected, "the chosen fill"), expected)
+                self.assertEqual(read_until(self.fill, lambda fill: fill == expected), expected)
 
     def test_nothing_is_written_after_custom_colors_were_added(self):
         dialog = self.open_dialog()

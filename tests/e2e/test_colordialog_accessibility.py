@@ -14,8 +14,7 @@ from atspisession import (Atspi, act, application, children, descendants, find, 
                           press, pump)
 
 from shapecheck import ELLIPSE_CENTER  # noqa: E402
-from test_colordialog import read_until  # noqa: E402
-from xsession import TIMEOUT, XSession, wait_until  # noqa: E402
+from xsession import TIMEOUT, XSession, read_until, wait_until  # noqa: E402
 
 BLUE = (0x00, 0x00, 0xFF)
 
@@ -51,8 +50,8 @@ class AccessibilityTest(unittest.TestCase):
         self.app.wait_dialog_closed()
 
     def fill(self, expected):
-        return read_until(lambda: self.app.client_image().pixel(*ELLIPSE_CENTER), expected,
-                          "the fill to be %s" % (expected,))
+        return read_until(lambda: self.app.client_image().pixel(*ELLIPSE_CENTER),
+                          lambda fill: fill == expected)
 
     def test_every_control_has_a_role_and_a_name(self):
         dialog = self.open_dialog()

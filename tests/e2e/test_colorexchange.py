@@ -11,8 +11,7 @@ import unittest
 from atspisession import Atspi, center, find, press
 import atspisession
 from shapecheck import ELLIPSE_CENTER
-from test_colordialog import read_until
-from xsession import TIMEOUT, XSession, wait_until
+from xsession import TIMEOUT, XSession, read_until, wait_until
 
 BRICK = (0xC8, 0x10, 0x20)
 
@@ -50,8 +49,8 @@ class Exchange(unittest.TestCase):
         # Pressed through AT-SPI: after a drag the keyboard may be with the peer.
         press(self.part("OK", Atspi.Role.PUSH_BUTTON))
         self.app.wait_dialog_closed()
-        return read_until(lambda: self.app.client_image().pixel(*ELLIPSE_CENTER), expected,
-                          "the fill to be %s" % (expected,))
+        return read_until(lambda: self.app.client_image().pixel(*ELLIPSE_CENTER),
+                          lambda fill: fill == expected)
 
     # --- the clipboard ---
 

@@ -7,8 +7,7 @@ import re
 import unittest
 
 from shapecheck import ELLIPSE_CENTER
-from test_colordialog import read_until, wait_drawn
-from xsession import XSession, wait_until
+from xsession import XSession, read_until, wait_until
 
 
 class LanguageTest(unittest.TestCase):
@@ -26,7 +25,7 @@ class LanguageTest(unittest.TestCase):
             # Define Custom Colors by its mnemonic opens the second form.
             app.key(define_key)
             wait_until(lambda: self.width(x, dialog) > width, what="the second form")
-            wait_drawn(x, dialog)
+            app.wait_drawn(dialog)
             self.keep_screenshot(x, lang)
 
             # The hex field by its mnemonic, which selects its text; the
@@ -36,8 +35,8 @@ class LanguageTest(unittest.TestCase):
             app.key(*"123456")
             app.key("Return")
             app.wait_dialog_closed()
-            fill = read_until(lambda: app.client_image().pixel(*ELLIPSE_CENTER), (0x12, 0x34, 0x56),
-                              "the typed colour as the fill")
+            fill = read_until(lambda: app.client_image().pixel(*ELLIPSE_CENTER),
+                              lambda fill: fill == (0x12, 0x34, 0x56))
             self.assertEqual(fill, (0x12, 0x34, 0x56))
             self.assertEqual(app.prop("WM_NAME"), '"GDI+ Ovalora"')
             app.close()
