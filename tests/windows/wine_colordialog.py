@@ -49,7 +49,7 @@ class ColorDialogTest(unittest.TestCase):
     def fill_after_closing(self, expected):
         """The fill once the dialog is gone and the main window is drawn
         again: the expected colour, or what shows when the time is up."""
-        wait_until(lambda: self.x.wininfo("Color") is None, what="the dialog to close")
+        self.wait_closed()
         image = self.x.steady(lambda: self.x.capture_client(self.app),
                               lambda image: image.pixel(*ELLIPSE_CENTER) == expected,
                               what="the fill %s" % (expected,), last=True)
