@@ -22,7 +22,7 @@ class ColorDialogTest(unittest.TestCase):
 
     def open_dialog(self):
         self.app.key("space")
-        info = wait_until(lambda: self.x.wininfo("Color"), what="the colour dialog")
+        info = wait_until(lambda: self.x.shown("Color"), what="the colour dialog")
         # Only the dialog's own pixels count: its window rectangle reaches
         # past what shows of it, over the main window.
         self.palette = info["client"]

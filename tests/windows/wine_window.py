@@ -127,8 +127,12 @@ class MainWindowTest(unittest.TestCase):
         for key in ["space", "Return"]:
             with self.subTest(key):
                 self.app.key(key)
-                dialog = wait_until(lambda: self.x.wininfo("Color"), what="the colour dialog")
+                wait_until(lambda: self.x.shown("Color"), what="the colour dialog")
+                # Shown, then activated: read until it is active or time is up.
+                dialog = read_until(lambda: self.x.shown("Color"),
+                                    lambda info: info and info["active"] == "Color")
                 self.app.key("Escape")
+                self.assertIsNotNone(dialog, "the dialog went before Escape")
                 self.assertEqual(dialog["owner"], CAPTION)
                 self.assertEqual(dialog["active"], "Color")
                 assert_dialog_placed_on_its_monitor(self, dialog)
@@ -158,7 +162,7 @@ class WorkAreaTest(unittest.TestCase):
             # icewm activates no window of its own accord: a click on the
             # button does, and opens the dialog.
             x.run(["xdotool", "mousemove", "--window", app.window, "40", "16", "click", "1"])
-            dialog = wait_until(lambda: x.wininfo("Color"), what="the colour dialog")
+            dialog = wait_until(lambda: x.shown("Color"), what="the colour dialog")
             self.assertEqual(dialog["monitor"][2:], x.screen_size)
             # Under icewm Wine puts the dialog lower by the window manager's
             # caption in what it reports, so its place is read from the X

@@ -13,7 +13,7 @@ starts Wine afresh on its own display.
 
 wininfo() runs OVALORA_WININFO under Wine and returns its key=value lines
 as a dict, rectangles as (left, top, right, bottom) tuples; None if there
-is no window of that caption.
+is no window of that caption; shown() the same once the window is visible.
 
 Windows paints when it gets round to it, so a picture is read with
 steady(): x.capture(rect) or x.capture_client(app) again and again until two
@@ -63,6 +63,7 @@ def wine_env():
 
 
 RECTANGLES = ("window", "client", "monitor", "primary", "work", "virtual")
+WS_VISIBLE = 0x10000000
 
 
 class Capture:
@@ -109,6 +110,12 @@ class WineSession(XSession):
             key, _, value = line.partition("=")
             info[key] = tuple(int(v) for v in value.split(",")) if key in RECTANGLES else value
         return info
+
+    def shown(self, title):
+        """wininfo(title) once Windows shows the window, else None: a
+        dialog is made, then placed and sized, and only then shown."""
+        info = self.wininfo(title)
+        return info if info and int(info["style"], 16) & WS_VISIBLE else None
 
     def capture(self, rect):
         """The rectangle (left, top, right, bottom) of the screen as it is now."""
