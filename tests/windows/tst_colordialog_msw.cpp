@@ -12,19 +12,19 @@
 
 namespace {
 
-// Should the dialog open after all, it is cancelled after a while, and the
-// test knows.
+// Should the dialog open after all, it is cancelled, and the test knows.
+// Looks until the dialog's call has returned, however long it takes.
 class DialogWatch
 {
 public:
     DialogWatch()
         : FThread([this] {
-              for (int i = 0; i < 50 && !FStop; ++i) {
-                  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+              while (!FStop) {
                   if (HWND dialog = FindWindowW(nullptr, L"Color")) {
                       FOpened = true;
                       PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
                   }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
               }
           })
     {}

@@ -7,8 +7,8 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
-from shapecheck import ELLIPSE_CENTER, GREEN, check_client_area  # noqa: E402
-from winesession import WineSession, wait_until  # noqa: E402
+from shapecheck import ELLIPSE_CENTER, GREEN, WHITE, check_client_area  # noqa: E402
+from winesession import WineSession, read_until, wait_until  # noqa: E402
 
 CAPTION = "GDI+ Ovalora"
 
@@ -102,8 +102,15 @@ class MainWindowTest(unittest.TestCase):
                             str(height)])
                 wait_until(lambda: size(self.x.wininfo(CAPTION)["client"]) == (width, height),
                            what="the new client size")
-                self.x.settle()
-                image = self.app.client_image()
+
+                def repainted(image):
+                    return ((image.width, image.height) == (width, height)
+                            and image.pixel(width - 7, height - 7) == WHITE
+                            and sum(image.pixel(width - 6, 150)) < sum(image.pixel(2, 150))
+                            and image.pixel(*ELLIPSE_CENTER) == GREEN)
+                image = self.x.steady(lambda: self.x.capture_client(self.app), repainted,
+                                      what="the window repainted at its new size", last=True)
+                self.assertEqual((image.width, image.height), (width, height))
                 face = image.pixel(2, 150)
                 # The bevel's shadow on the panel's last column and row,
                 # 5 pixels in from the client area's right and bottom.
@@ -111,7 +118,7 @@ class MainWindowTest(unittest.TestCase):
                                              ("bottom", (150, height - 6), (150, height - 5))]:
                     self.assertLess(sum(image.pixel(x, y)), sum(face), what)
                     self.assertEqual(image.pixel(*beside), face, what)
-                self.assertEqual(image.pixel(width - 7, height - 7), (0xFF, 0xFF, 0xFF))
+                self.assertEqual(image.pixel(width - 7, height - 7), WHITE)
                 self.assertEqual(image.pixel(*ELLIPSE_CENTER), GREEN)
 
     def test_button_has_the_focus_and_space_and_return_open_the_dialog_placed_by_the_rule(self):
@@ -120,15 +127,23 @@ class MainWindowTest(unittest.TestCase):
         for key in ["space", "Return"]:
             with self.subTest(key):
                 self.app.key(key)
-                dialog = wait_until(lambda: self.x.wininfo("Color"), what="the colour dialog")
+                wait_until(lambda: self.x.shown("Color"), what="the colour dialog")
+                # Shown, then activated: read until it is active or time is up.
+                dialog = read_until(lambda: self.x.shown("Color"),
+                                    lambda info: info and info["active"] == "Color")
                 self.app.key("Escape")
+                self.assertIsNotNone(dialog, "the dialog went before Escape")
                 self.assertEqual(dialog["owner"], CAPTION)
                 self.assertEqual(dialog["active"], "Color")
                 assert_dialog_placed_on_its_monitor(self, dialog)
                 wait_until(lambda: self.x.wininfo("Color") is None, what="the dialog to close")
-                self.x.settle()
-                self.assertEqual(self.app.client_image().pixel(*ELLIPSE_CENTER), GREEN)
-                info = self.x.wininfo(CAPTION)
+                # What the dialog covered is drawn again, and still green.
+                image = self.x.steady(lambda: self.x.capture_client(self.app),
+                                      lambda image: image.pixel(*ELLIPSE_CENTER) == GREEN,
+                                      what="the window repainted green", last=True)
+                self.assertEqual(image.pixel(*ELLIPSE_CENTER), GREEN)
+                info = read_until(lambda: self.x.wininfo(CAPTION),
+                                  lambda info: info["focus_text"] == "Button1")
                 self.assertEqual(info["focus_text"], "Button1", "focus not back on the button")
 
 
@@ -147,7 +162,7 @@ class WorkAreaTest(unittest.TestCase):
             # icewm activates no window of its own accord: a click on the
             # button does, and opens the dialog.
             x.run(["xdotool", "mousemove", "--window", app.window, "40", "16", "click", "1"])
-            dialog = wait_until(lambda: x.wininfo("Color"), what="the colour dialog")
+            dialog = wait_until(lambda: x.shown("Color"), what="the colour dialog")
             self.assertEqual(dialog["monitor"][2:], x.screen_size)
             # Under icewm Wine puts the dialog lower by the window manager's
             # caption in what it reports, so its place is read from the X

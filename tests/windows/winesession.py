@@ -13,18 +13,38 @@ starts Wine afresh on its own display.
 
 wininfo() runs OVALORA_WININFO under Wine and returns its key=value lines
 as a dict, rectangles as (left, top, right, bottom) tuples; None if there
-is no window of that caption.
+is no window of that caption; shown() the same once the window is visible.
+
+Windows paints when it gets round to it, so a picture is read with
+steady(): x.capture(rect) or x.capture_client(app) again and again until two
+captures in a row are the same, not one flat colour, and show what the
+caller waits for.
+
+    image = x.steady(lambda: x.capture_client(app), lambda i: i.pixel(*ELLIPSE_CENTER) == RED,
+                     what="the red fill", last=True)   # the last steady one when time is up
 """
 
 import os
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
 from xsession import TIMEOUT, XSession, wait_until  # noqa: E402
 
-__all__ = ["WineSession", "exe_path", "wait_until", "TIMEOUT"]
+__all__ = ["Capture", "WineSession", "exe_path", "read_until", "wait_until", "TIMEOUT"]
+
+
+def read_until(read, done, timeout=TIMEOUT, interval=0.05):
+    """Reads until done(value) holds or the time is up; returns the last
+    value read, for the caller to assert on."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = read()
+        if done(value) or time.monotonic() > deadline:
+            return value
+        time.sleep(interval)
 
 
 def exe_path():
@@ -43,6 +63,25 @@ def wine_env():
 
 
 RECTANGLES = ("window", "client", "monitor", "primary", "work", "virtual")
+WS_VISIBLE = 0x10000000
+
+
+class Capture:
+    """A rectangle of a screenshot: pixel(x, y) in the rectangle's own
+    coordinates, width, height, and its pixels as bytes to compare."""
+
+    def __init__(self, image, left, top, right, bottom):
+        self.image, self.left, self.top = image, left, top
+        self.width, self.height = right - left, bottom - top
+        stride = image.width * 3
+        self.data = b"".join(image.data[y * stride + left * 3:y * stride + right * 3]
+                             for y in range(top, bottom))
+
+    def pixel(self, x, y):
+        return self.image.pixel(self.left + x, self.top + y)
+
+    def flat(self):
+        return self.data == self.data[:3] * (len(self.data) // 3)
 
 
 class WineSession(XSession):
@@ -71,6 +110,42 @@ class WineSession(XSession):
             key, _, value = line.partition("=")
             info[key] = tuple(int(v) for v in value.split(",")) if key in RECTANGLES else value
         return info
+
+    def shown(self, title):
+        """wininfo(title) once Windows shows the window, else None: a
+        dialog is made, then placed and sized, and only then shown."""
+        info = self.wininfo(title)
+        return info if info and int(info["style"], 16) & WS_VISIBLE else None
+
+    def capture(self, rect):
+        """The rectangle (left, top, right, bottom) of the screen as it is now."""
+        return Capture(self.screenshot(), *rect)
+
+    def capture_client(self, app, window=None):
+        """The client area of a window of app, as the X server has it now."""
+        x, y, width, height = app.geometry(window)
+        return self.capture((x, y, x + width, y + height))
+
+    def steady(self, capture, done=lambda image: True, what="a steady picture", last=False,
+               timeout=TIMEOUT):
+        """Captures until two captures in a row are the same, not one flat
+        colour, and done(capture) holds; returns that capture. When time is
+        up, fails, or with last=True returns the last steady capture, so
+        that the caller's assertions on it say what is wrong."""
+        deadline = time.monotonic() + timeout
+        previous = found = None
+        while True:
+            image = capture()
+            if previous is not None and image.data == previous.data and not image.flat():
+                found = image
+                if done(image):
+                    return image
+            if time.monotonic() > deadline:
+                if last and found is not None:
+                    return found
+                raise TimeoutError("timed out waiting for %s" % what)
+            previous = image
+            time.sleep(0.05)
 
     def __exit__(self, exc_type, exc, tb):
         try:
