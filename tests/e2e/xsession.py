@@ -628,11 +628,6 @@ class XSession:
         return subprocess.run(cmd, env=self.client_env(), capture_output=True, check=True,
                               timeout=TIMEOUT).stdout
 
-    def settle(self, seconds=0.3):
-        """Lets pending X traffic and repaints finish."""
-        self.run(["xdotool", "sleep", "0"])
-        time.sleep(seconds)
-
     def screenshot(self, path=None):
         """The whole root window as an Image (and a PNG file)."""
         if path is None:

@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 
 from debianroot import DebianRoot  # noqa: E402
 from shapecheck import ELLIPSE_CENTER, check_client_area  # noqa: E402
-from xsession import XSession, wait_until  # noqa: E402
+from xsession import XSession, read_until  # noqa: E402
 
 DIST = os.environ.get("OVALORA_DIST", "")
 WORK = os.environ.get("OVALORA_PACKAGE_WORK", "")
@@ -96,13 +96,9 @@ class DebInstallTest(unittest.TestCase):
             app.key("Right")  # from the preset green to cyan
             app.key("Return")
             app.wait_dialog_closed()
-            # Read until the main window shows the new fill or the time is up.
-            fill = lambda: app.client_image().pixel(*ELLIPSE_CENTER)
-            try:
-                wait_until(lambda: fill() == CYAN, what="the cyan fill")
-            except TimeoutError:
-                pass
-            self.assertEqual(fill(), CYAN)
+            fill = read_until(lambda: app.client_image().pixel(*ELLIPSE_CENTER),
+                              lambda fill: fill == CYAN)
+            self.assertEqual(fill, CYAN)
             app.close()
             self.assertEqual(app.wait(), 0, app.output())
             self.assertEqual(x.written_files(), [])

@@ -31,20 +31,9 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
-from xsession import TIMEOUT, XSession, wait_until  # noqa: E402
+from xsession import TIMEOUT, XSession, flat, read_until, wait_until  # noqa: E402
 
 __all__ = ["Capture", "WineSession", "exe_path", "read_until", "wait_until", "TIMEOUT"]
-
-
-def read_until(read, done, timeout=TIMEOUT, interval=0.05):
-    """Reads until done(value) holds or the time is up; returns the last
-    value read, for the caller to assert on."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = read()
-        if done(value) or time.monotonic() > deadline:
-            return value
-        time.sleep(interval)
 
 
 def exe_path():
@@ -81,7 +70,7 @@ class Capture:
         return self.image.pixel(self.left + x, self.top + y)
 
     def flat(self):
-        return self.data == self.data[:3] * (len(self.data) // 3)
+        return flat(self.data)
 
 
 class WineSession(XSession):
