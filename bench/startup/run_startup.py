@@ -38,7 +38,7 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "e2e"))
-from xsession import XSession, read_until, wait_until  # noqa: E402
+from xsession import XSession, read_until  # noqa: E402
 
 
 def machine():

@@ -51,7 +51,7 @@ sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
 sys.path.insert(0, os.path.join(ROOT, "tests", "windows"))
 from shapecheck import ELLIPSE_CENTER, GREEN  # noqa: E402
 from winesession import wine_env  # noqa: E402
-from xsession import XSession, wait_until  # noqa: E402
+from xsession import XSession  # noqa: E402
 
 CLIENT_SIZE = (334, 262)
 # The face the program draws the caption in where the design's is missing,

@@ -14,7 +14,7 @@ from atspisession import (Atspi, act, application, children, descendants, find, 
                           press, pump)
 
 from shapecheck import ELLIPSE_CENTER  # noqa: E402
-from xsession import TIMEOUT, XSession, read_until, wait_until  # noqa: E402
+from xsession import XSession, read_until, wait_until  # noqa: E402
 
 BLUE = (0x00, 0x00, 0xFF)
 

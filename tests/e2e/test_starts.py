@@ -14,7 +14,6 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 from xsession import TIMEOUT, XSession, program_path, wait_until

@@ -6,12 +6,11 @@ looked at here."""
 
 import os
 import re
-import shutil
 import signal
 import subprocess
-import tempfile
 import unittest
 
+from westonsession import start_weston
 from xsession import TIMEOUT, program_path, stop, wait_until
 
 APP_ID = "org.ovalora.Ovalora"
@@ -19,22 +18,7 @@ APP_ID = "org.ovalora.Ovalora"
 
 class WaylandTest(unittest.TestCase):
     def setUp(self):
-        # A missing compositor is a failure, not a pass: scripts/test installs it.
-        self.assertIsNotNone(shutil.which("weston"), "weston is not installed")
-        self.workdir = tempfile.mkdtemp(prefix="ovalora-wayland-")
-        self.addCleanup(shutil.rmtree, self.workdir, ignore_errors=True)
-        compositor_runtime = os.path.join(self.workdir, "compositor")
-        os.mkdir(compositor_runtime, 0o700)
-        self.home = os.path.join(self.workdir, "home")
-        os.makedirs(os.path.join(self.home, "runtime"), 0o700)
-        self.socket = os.path.join(compositor_runtime, "wayland-test")
-        self.weston = subprocess.Popen(
-            ["weston", "--backend=headless-backend.so", "--socket=wayland-test",
-             "--width=1280", "--height=1024", "--idle-time=0"],
-            env=dict(os.environ, XDG_RUNTIME_DIR=compositor_runtime),
-            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.addCleanup(stop, self.weston)
-        wait_until(lambda: os.path.exists(self.socket), what="weston's socket")
+        self.workdir, self.home, self.socket = start_weston(self)
 
     def _start_program(self):
         env = {name: value for name, value in os.environ.items()

@@ -8,37 +8,21 @@ the dialog's own suite.)"""
 
 import json
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import unittest
 
 from atspisession import Atspi, find, press
 import atspisession
-from xsession import TIMEOUT, program_path, stop, wait_until
+from westonsession import start_weston
+from xsession import program_path, stop, wait_until
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 class WaylandPickerTest(unittest.TestCase):
     def setUp(self):
-        # A missing compositor is a failure, not a pass: scripts/test installs it.
-        self.assertIsNotNone(shutil.which("weston"), "weston is not installed")
-        self.workdir = tempfile.mkdtemp(prefix="ovalora-wayland-")
-        self.addCleanup(shutil.rmtree, self.workdir, ignore_errors=True)
-        compositor_runtime = os.path.join(self.workdir, "compositor")
-        os.mkdir(compositor_runtime, 0o700)
-        self.home = os.path.join(self.workdir, "home")
-        os.makedirs(os.path.join(self.home, "runtime"), 0o700)
-        self.socket = os.path.join(compositor_runtime, "wayland-test")
-        weston = subprocess.Popen(
-            ["weston", "--backend=headless-backend.so", "--socket=wayland-test",
-             "--width=1280", "--height=1024", "--idle-time=0"],
-            env=dict(os.environ, XDG_RUNTIME_DIR=compositor_runtime),
-            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.addCleanup(stop, weston)
-        wait_until(lambda: os.path.exists(self.socket), what="weston's socket")
+        self.workdir, self.home, self.socket = start_weston(self)
         self.portal_log = os.path.join(self.workdir, "portal.log")
 
     def start_portal(self, answer):
