@@ -1,11 +1,16 @@
 #include "vcl/qt/startup.h"
 
+#include "vcl/qt/sessionbus.h"
 #include "vcl/qt/xcbreply.h"
 
 #include <QByteArrayList>
 #include <QFile>
 #include <QString>
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -43,19 +48,6 @@ void OpenStandardDescriptors()
             close(opened);
         }
     }
-}
-
-// Where this is false, libdbus would autolaunch a bus for the first
-// connection to it (Qt's accessibility bridge makes one): a dbus-daemon
-// that outlives the program, and files in the home folder.
-bool SessionBusNamed()
-{
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        return true;
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    struct stat bus = {};
-    return !runtime.isEmpty() && stat((runtime + "/bus").constData(), &bus) == 0 &&
-           S_ISSOCK(bus.st_mode) && bus.st_uid == getuid();
 }
 
 // This machine's id, as D-Bus knows it.
@@ -187,11 +179,15 @@ QByteArrayList PlatformsToTry()
 
 // Text from the environment as it can stand in a line: between double
 // quotes, with quotes, backslashes and anything but printable ASCII escaped.
+// A hex digit right after a \x escape is escaped too, so that the escape
+// cannot be read as taking it in.
 QByteArray Quoted(const QByteArray &text)
 {
     QByteArray result = "\"";
+    bool afterHexEscape = false;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
+        const bool hexDigit = std::isxdigit(byte) != 0;
         if (c == '"' || c == '\\') {
             result += '\\';
             result += c;
@@ -199,11 +195,14 @@ QByteArray Quoted(const QByteArray &text)
             result += "\\n";
         } else if (c == '\t') {
             result += "\\t";
-        } else if (byte < 0x20 || byte > 0x7e) {
+        } else if (byte < 0x20 || byte > 0x7e || (afterHexEscape && hexDigit)) {
             result += "\\x" + QByteArray::number(byte, 16).rightJustified(2, '0');
+            afterHexEscape = true;
+            continue;
         } else {
             result += c;
         }
+        afterHexEscape = false;
     }
     return result + '"';
 }
@@ -233,6 +232,27 @@ QByteArray TriedDisplays(const QByteArrayList &platforms, const QByteArrayList &
     return tried.join(", then ");
 }
 
+// The screen that display names ("host:0.1" names screen 1) where it is
+// not one the server has, or, without a connection, not a number that
+// can be a screen; none where it is fine. libxcb reads "-1" or a number
+// past INT_MAX as some screen, and Qt does not survive that.
+std::optional<QByteArray> ScreenOutOfRange(const QByteArray &display, xcb_connection_t *c)
+{
+    const qsizetype last = std::max(display.lastIndexOf(':'), display.lastIndexOf('/'));
+    const qsizetype dot = display.indexOf('.', last + 1);
+    if (dot < 0)
+        return std::nullopt;
+    const QByteArray screen = display.mid(dot + 1);
+    const bool number =
+        !screen.isEmpty() && screen.size() <= 9 &&
+        std::all_of(screen.begin(), screen.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+    if (!number)
+        return screen;
+    if (c && screen.toInt() >= xcb_setup_roots_length(xcb_get_setup(c)))
+        return screen;
+    return std::nullopt;
+}
+
 // What Qt's attempts will meet, where that can be told without Qt: a note
 // for each platform that surely fails, in order (empty where its
 // description says enough), up to the first that may work. An X
@@ -246,9 +266,18 @@ QByteArrayList CheckDisplays(const QByteArrayList &platforms, XcbConnection *x)
                 notes << QByteArray();
                 continue;
             }
+            const std::optional<QByteArray> screen = ScreenOutOfRange(qgetenv("DISPLAY"), nullptr);
+            if (screen) {
+                notes << ", which has no screen " + Quoted(*screen);
+                continue;
+            }
             QByteArray refusal;
             XcbConnection connection = ConnectToX(&refusal);
             if (!xcb_connection_has_error(connection.get())) {
+                if (const auto missing = ScreenOutOfRange(qgetenv("DISPLAY"), connection.get())) {
+                    notes << ", which has no screen " + Quoted(*missing);
+                    continue;
+                }
                 *x = std::move(connection);
                 break;
             }
@@ -269,6 +298,80 @@ QByteArrayList CheckDisplays(const QByteArrayList &platforms, XcbConnection *x)
         }
     }
     return notes;
+}
+
+// How long the session bus may take to answer, all tries together: an
+// address that is not tried by then is not taken.
+constexpr std::chrono::seconds BusBound{2};
+
+// The bus the program joins, as DBUS_SESSION_BUS_ADDRESS tells libdbus:
+// one that exists and answers in time. The program never starts one
+// (libdbus would autolaunch one where none is named), and it never hands
+// libdbus an address that could hang its start: with no bus, its
+// accessibility has no reader to talk to anyway.
+void ChooseSessionBus(const char *programName, XcbConnection *x)
+{
+    const auto deadline = std::chrono::steady_clock::now() + BusBound;
+    const QByteArray named = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    struct stat bus = {};
+    QByteArrayList chosen, silent;
+    if (!named.isEmpty()) {
+        // Other transports are the user's own choice (autolaunch: among
+        // them); a Unix socket has to answer.
+        const QByteArrayList entries = named.split(';');
+        for (const QByteArray &entry : entries) {
+            if (!entry.startsWith("unix:")) {
+                chosen << entry;
+                continue;
+            }
+            if (std::chrono::steady_clock::now() >= deadline)
+                continue;
+            const BusAnswer answer = ProbeBus(entry, std::nullopt, deadline);
+            if (answer == BusAnswer::Answers)
+                chosen << entry;
+            else if (answer == BusAnswer::Silent)
+                silent << entry;
+        }
+        if (chosen == entries)
+            return;
+    } else if (!runtime.isEmpty() && stat((runtime + "/bus").constData(), &bus) == 0 &&
+               S_ISSOCK(bus.st_mode) && bus.st_uid == getuid()) {
+        // Where libdbus looks when no bus is named.
+        const QByteArray entry = UnixPathAddress(runtime + "/bus");
+        const BusAnswer answer = ProbeBus(entry, getuid(), deadline);
+        if (answer == BusAnswer::Answers)
+            return;
+        if (answer == BusAnswer::Silent)
+            silent << entry;
+    } else {
+        // What an autolaunched bus published on the X display. Any client
+        // of the display can publish an address there, so only a socket
+        // of this user's own is taken, never a command or another host.
+        QByteArray refusal;
+        if (!*x)
+            *x = ConnectToX(&refusal);
+        for (const QByteArray &entry : AutolaunchedBus(x->get()).split(';')) {
+            if (!entry.startsWith("unix:") || std::chrono::steady_clock::now() >= deadline)
+                continue;
+            const BusAnswer answer = ProbeBus(entry, getuid(), deadline);
+            if (answer == BusAnswer::Answers) {
+                chosen << entry;
+                break;
+            }
+            if (answer == BusAnswer::Silent)
+                silent << entry;
+        }
+    }
+    if (chosen.isEmpty()) {
+        for (const QByteArray &entry : silent) {
+            std::fprintf(stderr, "%s: the session bus %s does not answer; going on without it\n",
+                         programName, Quoted(entry).constData());
+        }
+        std::fflush(stderr);
+        chosen << "disabled:";
+    }
+    qputenv("DBUS_SESSION_BUS_ADDRESS", chosen.join(';'));
 }
 
 struct HeldMessage
@@ -399,15 +502,7 @@ StartupGuard::StartupGuard(const char *programName)
         Fail(programName,
              "no display could be opened (tried " + TriedDisplays(platforms, notes) + ')');
     }
-    // The program joins a bus that exists, but never starts one: with none,
-    // its accessibility has no reader to talk to anyway.
-    if (!SessionBusNamed()) {
-        QByteArray refusal;
-        if (!x)
-            x = ConnectToX(&refusal);
-        const QByteArray bus = AutolaunchedBus(x.get());
-        qputenv("DBUS_SESSION_BUS_ADDRESS", bus.isEmpty() ? QByteArray("disabled:") : bus);
-    }
+    ChooseSessionBus(programName, &x);
     x.reset();
     KeepRuntimeFolderUnmade();
 
