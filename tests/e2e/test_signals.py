@@ -3,12 +3,15 @@ the main window as its close button would, also while the colour dialog is
 open, and the program ends by itself with exit code 0. A signal that was
 ignored when the program started stays ignored."""
 
+import os
+import select
 import signal
+import socket
 import sys
 import unittest
 
 from shapecheck import BUTTON1_CENTER
-from xsession import TIMEOUT, XSession
+from xsession import TIMEOUT, XSession, wait_until
 
 # Starts the program with the three signals at their default, whatever the
 # test runner left them at (a background job runs with SIGINT ignored).
@@ -48,6 +51,25 @@ class SignalTest(unittest.TestCase):
                     app.process.send_signal(number)
                     # Ends by itself: a hang fails at the timeout. How long
                     # it takes is the start-up benchmark's "close".
+                    self.assertEqual(app.wait(timeout=TIMEOUT), 0, app.output())
+
+    def test_signal_while_the_start_waits_ends_program_with_exit_code_0(self):
+        # A bus that takes the connection and never answers: the start waits
+        # on it for its bound, and the signal comes meanwhile.
+        path = os.path.join(self.x.workdir, "silent")
+        listener = self.enterContext(socket.socket(socket.AF_UNIX, socket.SOCK_STREAM))
+        listener.bind(path)
+        listener.listen(8)
+        for name, number in [("SIGTERM", signal.SIGTERM), ("SIGHUP", signal.SIGHUP),
+                             ("SIGINT", signal.SIGINT)]:
+            with self.subTest(signal=name):
+                app = self.x.start(wrapper=DEFAULT_SIGNALS,
+                                   env={"DBUS_SESSION_BUS_ADDRESS": "unix:path=" + path})
+                wait_until(lambda: select.select([listener], [], [], 0)[0],
+                           what="the program at the bus")
+                # Taken, and never answered either.
+                with listener.accept()[0]:
+                    app.process.send_signal(number)
                     self.assertEqual(app.wait(timeout=TIMEOUT), 0, app.output())
 
     def test_sighup_ignored_at_start_stays_ignored(self):

@@ -7,6 +7,7 @@
 #include "forms.h"
 #include "gdipobj.h"
 #include "vcl/qt/peer.h"
+#include "vcl/qt/sessionend.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -16,6 +17,8 @@
 #include <QTimer>
 #include <csignal>
 #include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -96,6 +99,8 @@ private slots:
     void ignoredSignalStaysIgnored_data();
     void ignoredSignalStaysIgnored();
     void signalDuringStartUpEndsTheRun();
+    void signalBeforeListeningEndsAtOnce_data();
+    void signalBeforeListeningEndsAtOnce();
 };
 
 void tst_SessionEnd::init()
@@ -212,6 +217,33 @@ void tst_SessionEnd::signalDuringStartUpEndsTheRun()
 
     QCOMPARE_LT(run.elapsed(), 1000);
     QCOMPARE(program.counter.closes, 1);
+}
+
+void tst_SessionEnd::signalBeforeListeningEndsAtOnce_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGHUP") << SIGHUP;
+    QTest::newRow("SIGINT") << SIGINT;
+}
+
+// Before there is a loop to close a window, as while the application
+// object is made and a library may wait: the program ends with exit code
+// 0 at once, instead of being killed or the signal waiting for a loop.
+void tst_SessionEnd::signalBeforeListeningEndsAtOnce()
+{
+    QFETCH(int, signal);
+    const pid_t child = fork();
+    if (child == 0) {
+        const SessionEndWatcher watcher([]() -> QWidget * { return nullptr; });
+        raise(signal);
+        _exit(3);
+    }
+    QVERIFY(child > 0);
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY2(WIFEXITED(status), "the signal killed the process");
+    QCOMPARE(WEXITSTATUS(status), 0);
 }
 
 QTEST_APPLESS_MAIN(tst_SessionEnd)

@@ -92,6 +92,8 @@ private:
 };
 
 QtApplicationPeer::QtApplicationPeer(const char *programName, const String &appId)
+    : FSessionEnd(
+          std::make_unique<SessionEndWatcher>([this]() -> QWidget * { return FMainWindow; }))
 {
     const StartupGuard startup(programName);
     // The program reads no command line: Qt gets a fixed one.
@@ -100,8 +102,6 @@ QtApplicationPeer::QtApplicationPeer(const char *programName, const String &appI
     qstrncpy(name, programName, sizeof name);
     static char *argv[] = {name, nullptr};
 
-    FSessionEnd =
-        std::make_unique<SessionEndWatcher>([this]() -> QWidget * { return FMainWindow; });
     QCoreApplication::setApplicationName(ToQString(appId));
     QGuiApplication::setDesktopFileName(ToQString(appId));
     FQApplication = std::make_unique<GuardedApplication>(argc, argv);

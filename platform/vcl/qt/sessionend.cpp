@@ -11,20 +11,22 @@
 
 namespace {
 
-// The end of the socket pair that the handler writes to; -1 while no
-// watcher lives.
+// The end of the socket pair that the handler writes to; -1 until the
+// watcher listens.
 volatile sig_atomic_t signalSocket = -1;
 
 // Only what is async-signal-safe: one byte into the pair, errno untouched.
-// A full socket means a byte is already waiting, which is enough.
+// A full socket means a byte is already waiting, which is enough. Before
+// the watcher listens there is no window to close, and the start may be
+// stuck in a library: the program ends at once.
 void OnSignal(int)
 {
     const int savedErrno = errno;
     const int fd = signalSocket;
-    if (fd >= 0) {
-        const char byte = 1;
-        [[maybe_unused]] const ssize_t written = send(fd, &byte, 1, MSG_DONTWAIT | MSG_NOSIGNAL);
-    }
+    if (fd < 0)
+        _exit(0);
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = send(fd, &byte, 1, MSG_DONTWAIT | MSG_NOSIGNAL);
     errno = savedErrno;
 }
 
@@ -33,12 +35,6 @@ void OnSignal(int)
 SessionEndWatcher::SessionEndWatcher(std::function<QWidget *()> mainWindow)
     : FMainWindow(std::move(mainWindow))
 {
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, FSockets) != 0) {
-        FSockets[0] = FSockets[1] = -1;
-        return; // the signals keep their default effect
-    }
-    signalSocket = FSockets[0];
-
     for (std::size_t i = 0; i < std::size(WatchedSignals); ++i) {
         if (sigaction(WatchedSignals[i], nullptr, &FPrevious[i]) != 0 ||
             FPrevious[i].sa_handler == SIG_IGN)
@@ -53,8 +49,10 @@ SessionEndWatcher::SessionEndWatcher(std::function<QWidget *()> mainWindow)
 
 void SessionEndWatcher::Listen()
 {
-    if (FSockets[1] < 0 || FNotifier)
-        return;
+    if (FNotifier ||
+        socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, FSockets) != 0)
+        return; // the signals go on ending the program at once
+    signalSocket = FSockets[0];
     FNotifier = new QSocketNotifier(FSockets[1], QSocketNotifier::Read, this);
     connect(FNotifier, &QSocketNotifier::activated, this, [this] {
         char drained[64];

@@ -21,16 +21,19 @@ public:
     // were ignored when it started (a background job's SIGINT, nohup's
     // SIGHUP): they stay ignored. At the end each signal gets back the
     // disposition it had. mainWindow tells, when a signal comes, which
-    // window to close. Made before the application object, so that even its
-    // start is covered; a signal that comes before Listen, or before the
-    // event loop runs, is handled as soon as both have happened.
+    // window to close. Made first of all, so that even the start is
+    // covered: until Listen, a signal ends the program at once with exit
+    // code 0 (there is no window yet, and the start may be waiting in a
+    // library); one that comes after Listen but before the event loop runs
+    // is handled as soon as the loop runs.
     explicit SessionEndWatcher(std::function<QWidget *()> mainWindow);
     ~SessionEndWatcher() override;
     SessionEndWatcher(const SessionEndWatcher &) = delete;
     SessionEndWatcher &operator=(const SessionEndWatcher &) = delete;
 
     // Starts reading the signals on the user-interface thread; needs the
-    // application object.
+    // application object. Makes descriptors: call it after the start-up
+    // guard has made sure of the standard ones.
     void Listen();
 
 private:
