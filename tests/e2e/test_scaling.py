@@ -12,6 +12,15 @@ class ScalingTest(unittest.TestCase):
             ("96 dpi", 96, {}, (334, 262)),
             ("Xft.dpi 192", 192, {"QT_SCALE_FACTOR": None}, (668, 524)),
             ("QT_SCALE_FACTOR 2", 96, {"QT_SCALE_FACTOR": "2"}, (668, 524)),
+            # A factor that is no positive finite number counts as 1.
+            ("QT_SCALE_FACTOR 0", 96, {"QT_SCALE_FACTOR": "0"}, (334, 262)),
+            ("QT_SCALE_FACTOR -2", 96, {"QT_SCALE_FACTOR": "-2"}, (334, 262)),
+            ("QT_SCALE_FACTOR nan", 96, {"QT_SCALE_FACTOR": "nan"}, (334, 262)),
+            ("QT_SCALE_FACTOR inf", 96, {"QT_SCALE_FACTOR": "inf"}, (334, 262)),
+            ("QT_SCALE_FACTOR -inf", 96, {"QT_SCALE_FACTOR": "-inf"}, (334, 262)),
+            ("QT_SCALE_FACTOR 1e999", 96, {"QT_SCALE_FACTOR": "1e999"}, (334, 262)),
+            ("QT_SCALE_FACTOR empty", 96, {"QT_SCALE_FACTOR": ""}, (334, 262)),
+            ("QT_SCALE_FACTOR no number", 96, {"QT_SCALE_FACTOR": "2x"}, (334, 262)),
         ]:
             with self.subTest(what), XSession(self, dpi=dpi) as x:
                 app = x.start(env=env)

@@ -16,6 +16,7 @@ import sys
 import tempfile
 import unittest
 
+from shapecheck import BUTTON1_CENTER
 from xsession import TIMEOUT, XSession, program_path, wait_until
 
 # Runs the program in its own process after setting up an odd start: the
@@ -41,6 +42,9 @@ elif how == "soft descriptor limit 8":
     import resource
     hard = resource.getrlimit(resource.RLIMIT_NOFILE)[1]
     resource.setrlimit(resource.RLIMIT_NOFILE, (8, hard))
+elif how == "descriptor limit 20, just what it needs":
+    import resource
+    resource.setrlimit(resource.RLIMIT_NOFILE, (20, 20))
 os.execv(sys.argv[2], sys.argv[2:])
 """]
 
@@ -97,11 +101,16 @@ class RefusingXServer:
 class StartsTest(unittest.TestCase):
     def test_odd_descriptors_still_show_the_window(self):
         for how in ("as usual", "stderr closed", "0-2 closed", "stderr a broken pipe",
-                    "soft descriptor limit 8"):
+                    "soft descriptor limit 8", "descriptor limit 20, just what it needs"):
             with self.subTest(start=how), XSession(self) as x:
                 app = x.start(wrapper=ODD_START + [how], env=CHATTY)
                 app.wait_mapped()
                 self.assertEqual(app.prop("WM_NAME"), '"GDI+ Ovalora"')
+                if how.startswith("descriptor limit"):
+                    # The colour dialog too, where most descriptors are open.
+                    x.run(["xdotool", "mousemove", "--window", app.window,
+                           str(BUTTON1_CENTER[0]), str(BUTTON1_CENTER[1]), "click", "1"])
+                    app.wait_dialog()
                 if how == "as usual":
                     # Qt and GLib wake their loops with eventfds: a pipe
                     # beyond the standard descriptors is one left over.
@@ -118,7 +127,7 @@ class StartsTest(unittest.TestCase):
 
     def test_refused_start_is_one_line_and_exit_code_1(self):
         wrong = free_display()
-        with RefusingXServer() as refusing:
+        with RefusingXServer() as refusing, XSession() as x:
             refused = ('the X display "%s", which refused the connection: '
                        '"Authorization required, but no authorization protocol specified"'
                        % refusing.display)
@@ -136,6 +145,11 @@ class StartsTest(unittest.TestCase):
                  {"DISPLAY": wrong + '\x1b[31m\t"\\\x7f\u00e9'}, None,
                  no_display % ('the X display "%s\\x1b[31m\\t\\"\\\\\\x7f\\xc3\\xa9"'
                                % wrong)),
+                # A hex digit after an escape is escaped too: "\x01" and "2"
+                # cannot be read as "\x12".
+                ("DISPLAY with a control character before a hex digit",
+                 {"DISPLAY": wrong + "\x012\u00e9a"}, None,
+                 no_display % ('the X display "%s\\x01\\x32\\xc3\\xa9\\x61"' % wrong)),
                 ("X server refuses", {"DISPLAY": refusing.display, "XAUTHORITY": os.devnull},
                  None, no_display % refused),
                 ("Wayland without a compositor", {"QT_QPA_PLATFORM": "wayland"}, None,
@@ -157,7 +171,17 @@ class StartsTest(unittest.TestCase):
                 # Before any display is tried, with one that would be there.
                 ("descriptors limited to 8", {"DISPLAY": refusing.display}, 8, too_few % 8),
                 ("descriptors limited to 6", {"DISPLAY": refusing.display}, 6, too_few % 6),
+                ("descriptors limited to just below what it needs",
+                 {"DISPLAY": refusing.display}, 19, too_few % 19),
             ]
+            # Screens that the server (one screen) does not have, or that are
+            # no number.
+            for screen in ("-1", "2147483648", "99999999999999999999", "1", "7", "", "0x1",
+                           "1 "):
+                display = "%s.%s" % (x.display, screen)
+                rows.append(("screen %r" % screen, {"DISPLAY": display}, None,
+                             no_display % ('the X display "%s", which has no screen "%s"'
+                                           % (display, screen))))
             for name, changes, limit, line in rows:
                 with self.subTest(start=name):
                     self.check_refused_start(changes, limit, line)

@@ -221,15 +221,15 @@ constexpr NamedColor CssColors[] = {
     {"yellowgreen", 0x9ACD32},
 };
 
-// The zero of every run of ten decimal digits in Unicode (category Nd).
+// The zero of every run of ten decimal digits in Unicode 15 (category Nd).
 constexpr char32_t DigitZeros[] = {
     0x0030,  0x0660,  0x06F0,  0x07C0,  0x0966,  0x09E6,  0x0A66,  0x0AE6,  0x0B66,  0x0BE6,
     0x0C66,  0x0CE6,  0x0D66,  0x0DE6,  0x0E50,  0x0ED0,  0x0F20,  0x1040,  0x1090,  0x17E0,
     0x1810,  0x1946,  0x19D0,  0x1A80,  0x1A90,  0x1B50,  0x1BB0,  0x1C40,  0x1C50,  0xA620,
     0xA8D0,  0xA900,  0xA9D0,  0xA9F0,  0xAA50,  0xABF0,  0xFF10,  0x104A0, 0x10D30, 0x11066,
     0x110F0, 0x11136, 0x111D0, 0x112F0, 0x11450, 0x114D0, 0x11650, 0x116C0, 0x11730, 0x118E0,
-    0x11950, 0x11C50, 0x11D50, 0x11DA0, 0x16A60, 0x16AC0, 0x16B50, 0x1D7CE, 0x1D7D8, 0x1D7E2,
-    0x1D7EC, 0x1D7F6, 0x1E140, 0x1E2F0, 0x1E950, 0x1FBF0};
+    0x11950, 0x11C50, 0x11D50, 0x11DA0, 0x11F50, 0x16A60, 0x16AC0, 0x16B50, 0x1D7CE, 0x1D7D8,
+    0x1D7E2, 0x1D7EC, 0x1D7F6, 0x1E140, 0x1E2F0, 0x1E4F0, 0x1E950, 0x1FBF0};
 
 // The digit's value in any script, or -1.
 int DigitValue(char32_t c)
@@ -288,29 +288,45 @@ std::optional<TColor> FromHex(std::u16string_view s)
 struct Number
 {
     double value;
-    std::u16string_view unit; // empty, "%" or "deg"
+    bool negative;
+    std::u16string_view whole, fraction; // the digits before and after the point
+    std::u16string_view unit;            // empty, "%" or an angle's unit
 };
 
 // A CSS number: an optional sign, digits with an optional fraction, a unit.
 std::optional<Number> ParseNumber(std::u16string_view s)
 {
+    Number n{};
     std::size_t i = 0;
-    bool negative = false;
     if (i < s.size() && (s[i] == u'+' || s[i] == u'-'))
-        negative = s[i++] == u'-';
-    double value = 0;
-    bool any = false;
-    for (; i < s.size() && s[i] >= u'0' && s[i] <= u'9'; ++i, any = true)
-        value = value * 10 + (s[i] - u'0');
+        n.negative = s[i++] == u'-';
+    const auto digits = [&] {
+        const std::size_t start = i;
+        while (i < s.size() && s[i] >= u'0' && s[i] <= u'9')
+            ++i;
+        return s.substr(start, i - start);
+    };
+    n.whole = digits();
     if (i < s.size() && s[i] == u'.') {
-        double scale = 0.1;
-        for (++i; i < s.size() && s[i] >= u'0' && s[i] <= u'9'; ++i, any = true, scale /= 10)
-            value += (s[i] - u'0') * scale;
+        ++i;
+        n.fraction = digits();
     }
-    const std::u16string_view unit = s.substr(i);
-    if (!any || (!unit.empty() && unit != u"%" && unit != u"deg"))
+    n.unit = s.substr(i);
+    constexpr std::u16string_view units[] = {u"", u"%", u"deg", u"grad", u"rad", u"turn"};
+    if ((n.whole.empty() && n.fraction.empty()) ||
+        std::find(std::begin(units), std::end(units), n.unit) == std::end(units))
         return std::nullopt;
-    return Number{negative ? -value : value, unit};
+    // Past 10^308 the value is infinite, which the channels clamp.
+    for (const char16_t c : n.whole)
+        n.value = n.value * 10 + (c - u'0');
+    double scale = 0.1;
+    for (const char16_t c : n.fraction) {
+        n.value += (c - u'0') * scale;
+        scale /= 10;
+    }
+    if (n.negative)
+        n.value = -n.value;
+    return n;
 }
 
 // The three parts inside "name(...)", split at commas, or at blanks where
@@ -352,16 +368,55 @@ std::optional<TColor> FromRgb(std::u16string_view s)
     const auto parts = Arguments(s, u"rgb");
     if (!parts)
         return std::nullopt;
-    // All three in per cent or none.
+    // All three in per cent or none; no other unit.
     const bool percent = (*parts)[0].unit == u"%";
     std::uint8_t channels[3] = {};
     for (std::size_t i = 0; i < parts->size(); ++i) {
         const Number &n = (*parts)[i];
-        if ((n.unit == u"%") != percent || n.unit == u"deg")
+        if (n.unit != (percent ? u"%" : u""))
             return std::nullopt;
         channels[i] = Channel(percent ? n.value / 100 : n.value / 255);
     }
     return PackRgb(TRgb{channels[0], channels[1], channels[2]});
+}
+
+// A hue as an angle from 0 up to 360 degrees. Degrees (a bare number),
+// grads and turns come round after a whole number of units: their digits
+// are reduced exactly, so that a hue of any length keeps its angle.
+// Radians do not, and one past a million turns is refused.
+std::optional<double> HueDegrees(const Number &hue)
+{
+    if (hue.unit == u"rad") {
+        constexpr double Pi = 3.14159265358979323846;
+        if (!(std::abs(hue.value) <= 2 * Pi * 1e6))
+            return std::nullopt;
+        const double degrees = std::fmod(hue.value * 180 / Pi, 360.0);
+        return degrees < 0 ? degrees + 360 : degrees;
+    }
+    int period = 360;
+    double degreesPerUnit = 1;
+    if (hue.unit == u"grad") {
+        period = 400;
+        degreesPerUnit = 0.9;
+    } else if (hue.unit == u"turn") {
+        period = 1;
+        degreesPerUnit = 360;
+    } else if (!hue.unit.empty() && hue.unit != u"deg") {
+        return std::nullopt;
+    }
+    int whole = 0;
+    for (const char16_t c : hue.whole)
+        whole = (whole * 10 + (c - u'0')) % period;
+    double units = whole;
+    double scale = 0.1;
+    for (const char16_t c : hue.fraction) {
+        units += (c - u'0') * scale;
+        scale /= 10;
+    }
+    if (hue.negative && units > 0)
+        units = period - units;
+    const double degrees = units * degreesPerUnit;
+    return degrees < 360 ? degrees : 0;
 }
 
 std::optional<TColor> FromHsl(std::u16string_view s)
@@ -370,10 +425,10 @@ std::optional<TColor> FromHsl(std::u16string_view s)
     if (!parts)
         return std::nullopt;
     const auto [hue, sat, lum] = *parts;
-    if (hue.unit == u"%" || sat.unit != u"%" || lum.unit != u"%")
+    const std::optional<double> degrees = HueDegrees(hue);
+    if (!degrees || sat.unit != u"%" || lum.unit != u"%")
         return std::nullopt;
-    const double degrees = std::fmod(std::fmod(hue.value, 360.0) + 360.0, 360.0);
-    return PackRgb(HslToRgb(Hsl{degrees, std::clamp(sat.value / 100, 0.0, 1.0),
+    return PackRgb(HslToRgb(Hsl{*degrees, std::clamp(sat.value / 100, 0.0, 1.0),
                                 std::clamp(lum.value / 100, 0.0, 1.0)}));
 }
 

@@ -26,6 +26,8 @@ std::optional<HexDigits> ReadHexDigits(std::u16string_view text);
 //   "0x", and three after a prefix, one for each ("#abc" is #AABBCC);
 //   rgb(200, 16, 32), rgb(78%, 6%, 13%) and hsl(355, 85%, 42%), with commas
 //   or blanks between the parts, values past the ends taken as the ends;
+//   the hue an angle of any size, in degrees unless deg, grad, rad or turn
+//   follows it;
 //   the CSS colour names (red, rebeccapurple), "transparent" not among them;
 // in any case, with blanks round it and inside the brackets, and with digits
 // of any script and full-width forms counting as their ASCII counterparts.

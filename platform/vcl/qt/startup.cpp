@@ -135,6 +135,19 @@ QByteArray AutolaunchedBus(xcb_connection_t *c)
                       xcb_get_property_value_length(address.get()));
 }
 
+// Qt takes any number for its scale factor, and a window's size and frame
+// are then no numbers: a factor that is no positive finite number counts
+// as 1, as if it were not set.
+void KeepScaleFactorSane()
+{
+    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        return;
+    bool number = false;
+    const double factor = qgetenv("QT_SCALE_FACTOR").toDouble(&number);
+    if (!number || !std::isfinite(factor) || factor <= 0)
+        qunsetenv("QT_SCALE_FACTOR");
+}
+
 // A runtime folder that Qt accepts as it is: ours alone, mode 0700.
 bool UsableRuntimeFolder()
 {
@@ -504,6 +517,7 @@ StartupGuard::StartupGuard(const char *programName)
     }
     ChooseSessionBus(programName, &x);
     x.reset();
+    KeepScaleFactorSane();
     KeepRuntimeFolderUnmade();
 
     Hold &h = TheHold();
