@@ -95,6 +95,11 @@ public:
     int TabOrder() const { return FTabOrder; }
     void SetTabOrder(int order);
 
+    // Between these, controls added and tab orders set wait to be put on
+    // screen until the end, so that adding many controls stays linear.
+    void BeginTabOrderUpdate() { FTabOrderDeferred = true; }
+    void EndTabOrderUpdate();
+
     // Every paint reaches the screen in one step on both window systems as
     // they are driven here, so the property only records the wish.
     bool DoubleBuffered() const { return FDoubleBuffered; }
@@ -111,9 +116,12 @@ protected:
 private:
     friend class TControl;
     void ApplyTabOrder();
+    void RemoveControl(TControl *control);
 
     std::vector<TControl *> FControls;
+    std::size_t FWinControls = 0; // of FControls
     int FTabOrder = -1;
+    bool FTabOrderDeferred = false;
     bool FDoubleBuffered = false;
 };
 

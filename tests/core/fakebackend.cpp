@@ -85,6 +85,7 @@ void FakePeer::SetFont(const TFont &font)
 void FakePeer::SetTabOrderAfter(TControlPeer &previous)
 {
     TabPrevious = static_cast<FakePeer *>(&previous);
+    ++TabChainings;
 }
 
 void FakePeer::SetBorder(TFormBorderStyle style, TBorderIcons icons)

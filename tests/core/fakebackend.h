@@ -47,6 +47,7 @@ public:
     TWinControl &Control;
     FakePeer *Parent = nullptr;
     FakePeer *TabPrevious = nullptr;
+    int TabChainings = 0; // calls of SetTabOrderAfter
     TRect Bounds;
     TSize Client;
     String Text;

@@ -119,6 +119,17 @@ end
     CHECK(inner->Parent() == panel);
 }
 
+// A design of panels nested to depth levels, the form being the first.
+String Nested(int depth)
+{
+    String text = u"object Probe: TProbeForm\n";
+    for (int level = 2; level <= depth; ++level)
+        text += u"object P: TPanel\n";
+    for (int level = 1; level <= depth; ++level)
+        text += u"end\n";
+    return text;
+}
+
 TEST_CASE("a design that cannot be read or applied names the line to fix")
 {
     RegisterStandardClasses();
@@ -159,6 +170,8 @@ TEST_CASE("a design that cannot be read or applied names the line to fix")
         {"text after the last end", u"object Probe: TProbeForm\nend\nobject", 3},
         {"wrong root class", u"object Probe: TForm\nend\n", 1},
         {"not a design", u"\n\nTPF0", 3},
+        {"nested far too deep", Nested(10000), 65},
+        {"nested one level too deep", Nested(65), 65},
     };
     for (const Row &row : rows) {
         CAPTURE(row.name);
@@ -239,4 +252,45 @@ TEST_CASE("names in a design are read in any case")
     REQUIRE(form.Button1);
     PeerOf(form.Button1).UserClicks();
     CHECK(form.clicks.size() == 1);
+}
+
+TEST_CASE("controls nested as deep as the reader goes")
+{
+    RegisterStandardClasses();
+    TProbeForm form(nullptr);
+    ReadComponentText(Nested(64), &form);
+    int depth = 1;
+    for (const TWinControl *parent = &form; !parent->Controls().empty(); ++depth)
+        parent = dynamic_cast<const TWinControl *>(parent->Controls().front());
+    CHECK(depth == 64);
+}
+
+TEST_CASE("a design's tab order is chained once, as its orders say")
+{
+    RegisterStandardClasses();
+    // The design's order runs against the order of adding.
+    String text = u"object Probe: TProbeForm\n  object P: TPanel\n";
+    constexpr int count = 50;
+    for (int i = 0; i < count; ++i)
+        text += u"    object B: TButton\n      TabOrder = " +
+                Utf8ToString(std::to_string(count - 1 - i)) + u"\n    end\n";
+    text += u"  end\n  object Button1: TButton\n  end\nend\n";
+    TProbeForm form(nullptr);
+    ReadComponentText(text, &form);
+
+    const auto &buttons = dynamic_cast<TWinControl *>(form.Controls().front())->Controls();
+    REQUIRE(buttons.size() == std::size_t(count));
+    for (int i = 0; i < count; ++i) {
+        CAPTURE(i);
+        auto *button = dynamic_cast<TWinControl *>(buttons[std::size_t(i)]);
+        CHECK(button->TabOrder() == count - 1 - i);
+        // Each window is chained after the one before it in the order, and
+        // once: adding stays linear in the number of controls.
+        const FakePeer &peer = PeerOf(button);
+        CHECK(peer.TabChainings == (i == count - 1 ? 0 : 1));
+        if (i < count - 1)
+            CHECK(peer.TabPrevious == &PeerOf(buttons[std::size_t(i) + 1]));
+    }
+    CHECK(form.Button1->TabOrder() == 1);
+    CHECK(PeerOf(form.Button1).TabChainings == 1);
 }

@@ -55,7 +55,11 @@ TComponent::~TComponent()
 {
     DestroyComponents();
     if (FOwner) {
-        std::erase(FOwner->FComponents, this);
+        // Mostly the last: components are destroyed last first.
+        std::vector<TComponent *> &siblings = FOwner->FComponents;
+        if (const auto found = std::find(siblings.rbegin(), siblings.rend(), this);
+            found != siblings.rend())
+            siblings.erase(std::next(found).base());
         FOwner->Notification(this, opRemove);
     }
 }

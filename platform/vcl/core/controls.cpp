@@ -6,6 +6,19 @@
 
 #include <algorithm>
 
+namespace {
+
+// A control leaves its parent's list; the one removed is mostly the last
+// (controls are destroyed last first), so the search starts there.
+void Remove(std::vector<TControl *> &controls, TControl *control)
+{
+    const auto found = std::find(controls.rbegin(), controls.rend(), control);
+    if (found != controls.rend())
+        controls.erase(std::next(found).base());
+}
+
+} // namespace
+
 TControl::TControl(TComponent *AOwner, std::unique_ptr<TControlPeer> peer)
     : TComponent(AOwner), FPeer(std::move(peer)), FFont(std::make_unique<TFont>())
 {
@@ -19,7 +32,7 @@ TControl::~TControl()
     // What this control owns goes first, while its window still exists.
     DestroyComponents();
     if (FParent)
-        std::erase(FParent->FControls, this);
+        FParent->RemoveControl(this);
     FPeer.reset();
 }
 
@@ -28,16 +41,15 @@ void TControl::SetParent(TWinControl *parent)
     if (parent == FParent)
         return;
     if (FParent)
-        std::erase(FParent->FControls, this);
+        FParent->RemoveControl(this);
     FParent = parent;
     FPeer->SetParent(parent ? parent->Peer() : nullptr);
     if (parent) {
         parent->FControls.push_back(this);
-        if (auto *self = dynamic_cast<TWinControl *>(this); self && self->FTabOrder < 0) {
-            const auto stops =
-                std::count_if(parent->FControls.cbegin(), parent->FControls.cend(),
-                              [](TControl *c) { return dynamic_cast<TWinControl *>(c); });
-            self->FTabOrder = static_cast<int>(stops) - 1;
+        if (auto *self = dynamic_cast<TWinControl *>(this)) {
+            ++parent->FWinControls;
+            if (self->FTabOrder < 0)
+                self->FTabOrder = static_cast<int>(parent->FWinControls) - 1;
         }
         parent->ApplyTabOrder();
         ApplyBounds();
@@ -152,6 +164,11 @@ TWinControl::~TWinControl()
     DestroyComponents();
     while (!FControls.empty())
         delete FControls.back();
+    // Here, while it is still a window control to its parent's count.
+    if (Parent()) {
+        Parent()->RemoveControl(this);
+        FParent = nullptr;
+    }
 }
 
 void TWinControl::SetTabOrder(int order)
@@ -175,8 +192,23 @@ void TWinControl::Publish(TPublisher &P)
     P.Boolean(u"DoubleBuffered", [this](bool v) { SetDoubleBuffered(v); });
 }
 
+void TWinControl::EndTabOrderUpdate()
+{
+    FTabOrderDeferred = false;
+    ApplyTabOrder();
+}
+
+void TWinControl::RemoveControl(TControl *control)
+{
+    Remove(FControls, control);
+    if (dynamic_cast<TWinControl *>(control))
+        --FWinControls;
+}
+
 void TWinControl::ApplyTabOrder()
 {
+    if (FTabOrderDeferred)
+        return;
     std::vector<TWinControl *> stops;
     for (TControl *control : FControls) {
         if (auto *win = dynamic_cast<TWinControl *>(control))

@@ -74,7 +74,7 @@ public:
 
     Object ParseRoot()
     {
-        Object root = ParseObject();
+        Object root = ParseObject(1);
         SkipSpace();
         if (FPos < FText.size())
             Fail(FLine, u"text after the last 'end'");
@@ -82,9 +82,15 @@ public:
     }
 
 private:
-    Object ParseObject()
+    // Far deeper than any form nests its controls, and shallow enough for
+    // the reader's and the writer's recursion on any thread's stack.
+    static constexpr int MaxDepth = 64;
+
+    Object ParseObject(int depth)
     {
         ExpectWord(u"object");
+        if (depth > MaxDepth)
+            Fail(FLine, u"objects nested deeper than " + NumberText(MaxDepth) + u" levels");
         Object object;
         object.line = FLine;
         object.name = Word();
@@ -96,7 +102,7 @@ private:
                 return object;
             if (next == u"object") {
                 FPos -= next.size();
-                object.children.push_back(ParseObject());
+                object.children.push_back(ParseObject(depth + 1));
                 continue;
             }
             const int at = FLine;
@@ -287,7 +293,12 @@ public:
         if (design.className != rootClass)
             Fail(design.line,
                  u"the design is of class " + design.className + u", not " + rootClass);
+        // Each parent puts its controls' tab order on screen once, at the
+        // end, instead of at every control added.
+        Defer(FRoot);
         ApplyTo(design, FRoot);
+        for (TWinControl *parent : FDeferred)
+            parent->EndTabOrderUpdate();
         for (TComponent *component : FCreated)
             component->Loaded();
         FRoot->Loaded();
@@ -317,6 +328,7 @@ private:
             Fail(design.line, u"class " + design.className + u" not found");
         TComponent *component = factory(FRoot);
         FCreated.push_back(component);
+        Defer(component);
         if (auto *control = dynamic_cast<TControl *>(component)) {
             if (auto *parent = dynamic_cast<TWinControl *>(container))
                 control->SetParent(parent);
@@ -426,8 +438,17 @@ private:
         Fail(line, u"method " + name + u" not found");
     }
 
+    void Defer(TComponent *component)
+    {
+        if (auto *parent = dynamic_cast<TWinControl *>(component)) {
+            parent->BeginTabOrderUpdate();
+            FDeferred.push_back(parent);
+        }
+    }
+
     TComponent *FRoot;
     std::vector<TComponent *> FCreated;
+    std::vector<TWinControl *> FDeferred;
 };
 
 } // namespace
