@@ -1,6 +1,6 @@
 #include "vcl/qt/colorsample.h"
 
-#include "vcl/qt/convert.h"
+#include "vcl/qt/colorconvert.h"
 #include "vcl/qt/devicepainter.h"
 
 #include <QAccessibleWidget>

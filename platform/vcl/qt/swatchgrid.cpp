@@ -1,7 +1,7 @@
 #include "vcl/qt/swatchgrid.h"
 
 #include "vcl/qt/colorchoicedialog.h"
-#include "vcl/qt/convert.h"
+#include "vcl/qt/colorconvert.h"
 #include "vcl/qt/devicepainter.h"
 #include "vcl/qt/readingdirection.h"
 
