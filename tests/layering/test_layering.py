@@ -103,10 +103,12 @@ class Layering(unittest.TestCase):
     def test_behind_the_api_every_include_names_its_folder(self):
         def allowed(path, kind, name):
             # Qt's moc output sits in the build folder, beside nothing.
-            return kind == "<" or name.endswith(".moc") or name.startswith(("vcl/", "gdiplus/", "hdc/"))
+            return kind == "<" or name.endswith(".moc") or name.startswith(
+                ("vcl/", "gdiplus/", "hdc/", "colordialog/"))
 
         folders = ["platform/vcl/" + part for part in ("core", "qt", "msw")]
         folders += ["platform/gdiplus/" + part for part in ("core", "qt", "msw")]
+        folders.append("platform/colordialog")
         self.assertEqual(self.stray(folders, allowed), [])
 
     def test_the_check_sees_the_tree(self):

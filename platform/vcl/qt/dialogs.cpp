@@ -1,8 +1,8 @@
 // The colour dialog on Linux: our own, shown modally over its owner.
 
+#include "colordialog/colorchoicedialog.h"
 #include "vcl/controls.h"
 #include "vcl/core/backend.h"
-#include "vcl/qt/colorchoicedialog.h"
 #include "vcl/qt/convert.h"
 #include "vcl/qt/peer.h"
 #include "vcl/qt/placement.h"

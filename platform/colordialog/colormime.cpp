@@ -1,7 +1,7 @@
-#include "vcl/qt/colormime.h"
+#include "colordialog/colormime.h"
 
+#include "colordialog/colorconvert.h"
 #include "vcl/core/colortext.h"
-#include "vcl/qt/colorconvert.h"
 
 #include <QMimeData>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "vcl/qt/screenpicker.h"
+#include "colordialog/screenpicker.h"
 
-#include "vcl/qt/colorportal.h"
+#include "colordialog/colorportal.h"
 
 #include <QApplication>
 #include <QGuiApplication>
