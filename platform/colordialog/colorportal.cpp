@@ -10,8 +10,8 @@
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QWindow>
-#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,6 +36,29 @@ QString ParentWindow(QWindow *window)
     if (window && QGuiApplication::platformName() == QLatin1String("xcb"))
         return QStringLiteral("x11:%1").arg(window->winId(), 0, 16);
     return QString();
+}
+
+// The colour of an answer: three doubles from 0 to 1, the nearest of 256
+// steps each. Anything else is no colour; its signature is looked at
+// before reading, since QDBusArgument aborts on a wrong one.
+std::optional<QColor> PortalColor(const QVariant &value)
+{
+    if (!value.canConvert<QDBusArgument>())
+        return std::nullopt;
+    const QDBusArgument argument = value.value<QDBusArgument>();
+    if (argument.currentSignature() != QLatin1String("(ddd)"))
+        return std::nullopt;
+    double channels[3] = {};
+    argument.beginStructure();
+    argument >> channels[0] >> channels[1] >> channels[2];
+    argument.endStructure();
+    int rgb[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        if (!(channels[i] >= 0 && channels[i] <= 1)) // NaN too
+            return std::nullopt;
+        rgb[i] = int(std::lround(channels[i] * 255));
+    }
+    return QColor(rgb[0], rgb[1], rgb[2]);
 }
 
 QDBusConnection Bus()
@@ -126,18 +149,23 @@ void ColorPortal::Pick(QWindow *parent)
         PortalService, PortalPath, ScreenshotInterface, QStringLiteral("PickColor"));
     call << ParentWindow(parent) << QVariantMap{{QStringLiteral("handle_token"), token}};
     auto *watcher = new QDBusPendingCallWatcher(Bus().asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
-        w->deleteLater();
-        const QDBusPendingReply<QDBusObjectPath> reply = *w;
-        if (reply.isError()) {
-            Unlisten();
-            emit Cancelled();
-            return;
-        }
-        // A portal older than handle tokens names a path of its own.
-        if (!FHandle.isEmpty() && reply.value().path() != FHandle)
-            Listen(reply.value().path());
-    });
+    const quint64 request = ++FRequest;
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, request](QDBusPendingCallWatcher *w) {
+                w->deleteLater();
+                // A request already answered or closed hears nothing more.
+                if (request != FRequest)
+                    return;
+                const QDBusPendingReply<QDBusObjectPath> reply = *w;
+                if (reply.isError()) {
+                    Unlisten();
+                    emit Cancelled();
+                    return;
+                }
+                // A portal older than handle tokens names a path of its own.
+                if (!FHandle.isEmpty() && reply.value().path() != FHandle)
+                    Listen(reply.value().path());
+            });
 }
 
 void ColorPortal::Listen(const QString &handle)
@@ -161,6 +189,7 @@ void ColorPortal::Cancel()
 {
     if (FHandle.isEmpty())
         return;
+    ++FRequest;
     Bus().call(QDBusMessage::createMethodCall(PortalService, FHandle, RequestInterface,
                                               QStringLiteral("Close")),
                QDBus::NoBlock);
@@ -170,23 +199,12 @@ void ColorPortal::Cancel()
 void ColorPortal::Response(uint response, const QVariantMap &results)
 {
     Unlisten();
+    ++FRequest;
     // 0 is an answer; 1 the user cancelled, 2 the portal failed.
-    const QVariant color = results.value(QStringLiteral("color"));
-    if (response != 0 || !color.canConvert<QDBusArgument>()) {
+    const std::optional<QColor> color =
+        response == 0 ? PortalColor(results.value(QStringLiteral("color"))) : std::nullopt;
+    if (color)
+        emit Picked(*color);
+    else
         emit Cancelled();
-        return;
-    }
-    const QDBusArgument argument = color.value<QDBusArgument>();
-    double red = -1, green = -1, blue = -1;
-    argument.beginStructure();
-    argument >> red >> green >> blue;
-    argument.endStructure();
-    const auto channel = [](double unit) {
-        return int(std::lround(std::clamp(unit, 0.0, 1.0) * 255));
-    };
-    if (red < 0 || green < 0 || blue < 0) {
-        emit Cancelled();
-        return;
-    }
-    emit Picked(QColor(channel(red), channel(green), channel(blue)));
 }

@@ -127,11 +127,11 @@ ScreenColorPicker::ScreenColorPicker(QWidget *owner) : QObject(owner), FOwner(ow
         connect(FPortal.get(), &ColorPortal::AvailabilityChanged, this,
                 &ScreenColorPicker::AvailabilityChanged);
         connect(FPortal.get(), &ColorPortal::Picked, this, [this](const QColor &color) {
-            FPicking = false;
+            EndPortalPick();
             emit Picked(color);
         });
         connect(FPortal.get(), &ColorPortal::Cancelled, this, [this] {
-            FPicking = false;
+            EndPortalPick();
             emit Cancelled();
         });
     }
@@ -168,7 +168,15 @@ void ScreenColorPicker::Start()
         return;
     }
     FPicking = true;
+    // The portal may never answer: Escape in the window ends the wait.
+    qApp->installEventFilter(this);
     FPortal->Pick(FOwner->window()->windowHandle());
+}
+
+void ScreenColorPicker::EndPortalPick()
+{
+    FPicking = false;
+    qApp->removeEventFilter(this);
 }
 
 void ScreenColorPicker::StartOnX11()
@@ -207,10 +215,12 @@ void ScreenColorPicker::Cancel()
 {
     if (!FPicking)
         return;
-    if (FOnX11)
+    if (FOnX11) {
         Finish();
-    else
+    } else {
         FPortal->Cancel();
+        EndPortalPick();
+    }
     FPicking = false;
     emit Cancelled();
 }
@@ -262,6 +272,20 @@ bool ScreenColorPicker::eventFilter(QObject *watched, QEvent *event)
 {
     if (!FPicking)
         return QObject::eventFilter(watched, event);
+    if (!FOnX11) {
+        // Waiting for the portal, Escape in the window ends the pick, not
+        // the window: the request is closed.
+        const bool escape =
+            (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
+            static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape;
+        const auto *widget = qobject_cast<QWidget *>(watched);
+        if (!escape || !widget || widget->window() != FOwner->window())
+            return QObject::eventFilter(watched, event);
+        if (event->type() == QEvent::KeyPress)
+            Cancel();
+        event->accept();
+        return true;
+    }
     switch (event->type()) {
     case QEvent::MouseMove:
         ReadUnderPointer();

@@ -4,7 +4,8 @@
 // pointer while the pointer and the keyboard are grabbed: the colour under
 // the pointer shows live, a click takes it, Escape or a right click gives
 // it back, and the arrow keys move the pointer by one pixel. On Wayland the
-// desktop portal asks the user and answers with the colour.
+// desktop portal asks the user and answers with the colour; while it has
+// not, Escape in the window closes the request.
 
 #include <QColor>
 #include <QImage>
@@ -49,6 +50,7 @@ protected:
 
 private:
     void StartOnX11();
+    void EndPortalPick();
     void Finish();
     void Take();
     void ReadUnderPointer();

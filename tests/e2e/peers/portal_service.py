@@ -4,9 +4,14 @@ with a Response signal on its request object, as the real portal does.
 
     portal_service.py LOG ANSWER
 
-ANSWER is "r,g,b" (each 0 to 1) for a picked colour, or "cancel". Each call
-is written to LOG as one line of JSON: the parent window and the options.
-It prints "ready" once it owns the portal's name."""
+ANSWER is "r,g,b" for a picked colour (each a double: 0 to 1, or not, nan
+and inf too), "cancel", "variant:TEXT" for a colour of any type in GVariant
+text ("variant:(1, 2, 3)" is "(iii)"), "never" for no answer at all, "wrong
+path" for an answer on another request's object, or "other sender" for one
+from another connection. Each call, PickColor and a request's Close, is
+written to LOG as one line of JSON: the method, the parent window and the
+options, or the request's path. It prints "ready" once it owns the portal's
+name."""
 
 import json
 import sys
@@ -46,17 +51,36 @@ def main():
     connection = Gio.bus_get_sync(Gio.BusType.SESSION, None)
 
     def request_call(conn, sender, path, interface, method, params, invocation):
+        with open(log_path, "a") as log:
+            log.write(json.dumps({"method": method, "path": path, "sender": sender}) + "\n")
         invocation.return_value(None)
 
     def respond(path, registration):
+        if answer == "never":
+            return False
+        sender = connection
         if answer == "cancel":
             results = GLib.Variant("(ua{sv})", (1, {}))
+        elif answer in ("wrong path", "other sender"):
+            results = GLib.Variant("(ua{sv})", (0, {"color": GLib.Variant(
+                "(ddd)", (0.2, 0.4, 0.6))}))
+            if answer == "wrong path":
+                path += "_another"
+            else:
+                sender = Gio.DBusConnection.new_for_address_sync(
+                    Gio.dbus_address_get_for_bus_sync(Gio.BusType.SESSION, None),
+                    Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
+                    Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
         else:
-            rgb = tuple(float(v) for v in answer.split(","))
-            results = GLib.Variant("(ua{sv})", (0, {"color": GLib.Variant("(ddd)", rgb)}))
-        connection.emit_signal(None, path, "org.freedesktop.portal.Request", "Response",
-                               results)
-        connection.unregister_object(registration)
+            if answer.startswith("variant:"):
+                color = GLib.Variant.parse(None, answer[len("variant:"):], None, None)
+            else:
+                color = GLib.Variant("(ddd)", tuple(float(v) for v in answer.split(",")))
+            results = GLib.Variant("(ua{sv})", (0, {"color": color}))
+        sender.emit_signal(None, path, "org.freedesktop.portal.Request", "Response", results)
+        sender.flush_sync(None)
+        if sender is connection and not path.endswith("_another"):
+            connection.unregister_object(registration)
         return False
 
     def method_call(conn, sender, path, interface, method, params, invocation):
