@@ -64,11 +64,18 @@ bool ColorExchange::CopyFrom(QWidget *widget)
 
 void ColorExchange::Paste()
 {
-    const auto color = ColorFromMimeData(QApplication::clipboard()->mimeData());
-    if (color)
-        emit Pasted(*color);
-    else
+    // Asked of the clipboard once, here.
+    const CarriedColor carried = ReadCarriedColor(QApplication::clipboard()->mimeData());
+    if (carried.color) {
+        emit Pasted(*carried.color);
+    } else if (FField && !carried.tooLong && QApplication::focusWidget() == FField) {
+        // Text that is no colour goes into the field, as its own paste would
+        // put it.
+        if (!carried.text.isEmpty() || FField->hasSelectedText())
+            FField->insert(carried.text);
+    } else {
         emit Refused();
+    }
 }
 
 void ColorExchange::StartDrag(QWidget *widget, const QColor &color)
@@ -148,14 +155,14 @@ bool ColorExchange::eventFilter(QObject *watched, QEvent *event)
         const bool copy = key->matches(QKeySequence::Copy);
         if (!paste && !copy)
             break;
-        // A whole colour replaces the text; anything else is pasted as
-        // text. A part of the text selected is copied as the field would.
-        const bool whole =
-            copy
-                ? !FField->hasSelectedText() || FField->selectedText() == FField->text()
-                : ColorFromMimeData(QApplication::clipboard()->mimeData()) && !FField->isReadOnly();
-        if (!whole)
+        if (FField->isReadOnly() && paste)
             break;
+        // A part of the text selected is copied as the field would.
+        if (copy && FField->hasSelectedText() && FField->selectedText() != FField->text())
+            break;
+        // Every paste is taken from the field, so that the clipboard is
+        // asked once, at the key press: a whole colour replaces the text,
+        // anything else is pasted as text.
         if (event->type() == QEvent::ShortcutOverride) {
             event->accept();
             return true;

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 QMimeData *ColorMimeData(const QColor &color)
 {
@@ -25,18 +26,42 @@ std::optional<QColor> ColorFromText(const QString &text)
     return ToQColor(UnpackRgb(*color));
 }
 
+CarriedColor ReadCarriedColor(const QMimeData *data)
+{
+    CarriedColor carried;
+    if (!data)
+        return carried;
+    // For another program's clipboard each of these asks the owner, and
+    // one that never answers costs a timeout each time.
+    const QStringList formats = data->formats();
+    if (formats.contains(QLatin1String("application/x-color"))) {
+        const QColor color = data->colorData().value<QColor>();
+        if (color.isValid()) {
+            carried.color = QColor(color.red(), color.green(), color.blue());
+            return carried;
+        }
+    }
+    for (const QLatin1String type :
+         {QLatin1String("text/plain;charset=utf-8"), QLatin1String("text/plain")}) {
+        if (!formats.contains(type))
+            continue;
+        // Bytes first: a hundred megabytes of text is refused before it
+        // becomes a string, and copies of it.
+        const QByteArray bytes = data->data(type);
+        if (std::size_t(bytes.size()) > 3 * MaxColorTextLength) {
+            carried.tooLong = true;
+            return carried;
+        }
+        carried.text = QString::fromUtf8(bytes);
+        carried.color = ColorFromText(carried.text);
+        break;
+    }
+    return carried;
+}
+
 std::optional<QColor> ColorFromMimeData(const QMimeData *data)
 {
-    if (!data)
-        return std::nullopt;
-    if (data->hasColor()) {
-        const QColor color = data->colorData().value<QColor>();
-        if (color.isValid())
-            return QColor(color.red(), color.green(), color.blue());
-    }
-    if (data->hasText())
-        return ColorFromText(data->text());
-    return std::nullopt;
+    return ReadCarriedColor(data).color;
 }
 
 QPixmap ColorDragPixmap(const QColor &color, qreal devicePixelRatio)

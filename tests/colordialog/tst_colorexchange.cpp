@@ -14,6 +14,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
+#include <QMap>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -98,6 +99,45 @@ struct UnixSocket
     bool FBound = false;
 };
 
+// A clipboard owner that counts what it is asked for: each question to
+// another program's clipboard can cost a timeout. No formats at all is what
+// an owner that never answers leaves.
+class CountingMimeData : public QMimeData
+{
+public:
+    CountingMimeData(QStringList offered, QColor color, QByteArray text)
+        : FOffered(std::move(offered)), FColor(color), FText(std::move(text))
+    {}
+
+    mutable int formatAsks = 0;
+    mutable QMap<QString, int> dataAsks;
+
+    QStringList formats() const override
+    {
+        ++formatAsks;
+        return FOffered;
+    }
+    bool hasFormat(const QString &type) const override { return formats().contains(type); }
+
+protected:
+    QVariant retrieveData(const QString &type, QMetaType as) const override
+    {
+        ++dataAsks[type];
+        if (!FOffered.contains(type))
+            return {};
+        if (type == QLatin1String("application/x-color"))
+            return FColor;
+        if (as.id() == QMetaType::QString)
+            return QString::fromUtf8(FText);
+        return FText;
+    }
+
+private:
+    QStringList FOffered;
+    QColor FColor;
+    QByteArray FText;
+};
+
 const QColor Initial(0x12, 0x34, 0x56);
 const QColor Brick(0xC8, 0x10, 0x20);
 
@@ -116,6 +156,8 @@ private slots:
     void refusedPasteIsShownAndSaid();
     void pasteInTheHexField_data();
     void pasteInTheHexField();
+    void clipboardIsAskedOncePerPaste_data();
+    void clipboardIsAskedOncePerPaste();
     void copy_data();
     void copy();
     void doubleClickConfirms();
@@ -267,6 +309,64 @@ void tst_ColorExchange::pasteInTheHexField()
     QTest::keyClick(hex, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(hex->text(), text);
     QCOMPARE(d->Color(), expected);
+}
+
+void tst_ColorExchange::clipboardIsAskedOncePerPaste_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QColor>("expected");
+    QTest::addColumn<QString>("field"); // the hex field's text after it
+    QTest::addColumn<bool>("refused");
+
+    const QStringList color{"application/x-color", "text/plain"};
+    const QStringList text{"text/plain"};
+    const QByteArray huge(4 * 1024 * 1024, '1');
+    for (const char *focus : {"Red", "Hex color"}) {
+        const bool inField = QByteArray(focus) == "Hex color";
+        QTest::addRow("x-color, %s", focus)
+            << focus << color << QByteArray("#00FF00") << Brick << "#C81020" << false;
+        QTest::addRow("colour text, %s", focus)
+            << focus << text << QByteArray("rgb(200, 16, 32)") << Brick << "#C81020" << false;
+        // In the field, text that is no colour is pasted as text.
+        QTest::addRow("no colour, %s", focus) << focus << text << QByteArray("AB") << Initial
+                                              << (inField ? "AB#123456" : "#123456") << !inField;
+        QTest::addRow("an owner that never answers, %s", focus)
+            << focus << QStringList() << QByteArray() << Initial << "#123456" << !inField;
+        QTest::addRow("megabytes of text, %s", focus)
+            << focus << text << huge << Initial << "#123456" << true;
+    }
+}
+
+void tst_ColorExchange::clipboardIsAskedOncePerPaste()
+{
+    QFETCH(QString, focus);
+    QFETCH(QStringList, offered);
+    QFETCH(QByteArray, text);
+    QFETCH(QColor, expected);
+    QFETCH(QString, field);
+    QFETCH(bool, refused);
+
+    const Opened d = Open(Initial);
+    QWidget *widget = Named(d.get(), focus);
+    QVERIFY(widget);
+    widget->setFocus();
+    if (auto *hex = qobject_cast<QLineEdit *>(widget))
+        hex->setCursorPosition(0);
+    auto *owner = new CountingMimeData(offered, Brick, text);
+    QApplication::clipboard()->setMimeData(owner);
+    owner->formatAsks = 0;
+    owner->dataAsks.clear();
+
+    QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(owner->formatAsks, 1);
+    for (auto asked = owner->dataAsks.cbegin(); asked != owner->dataAsks.cend(); ++asked)
+        QVERIFY2(asked.value() == 1, qPrintable(asked.key()));
+    QVERIFY(owner->dataAsks.size() <= 1);
+    QCOMPARE(d->Color(), expected);
+    QCOMPARE(HexField(d)->text(), field);
+    QCOMPARE(HexField(d)->accessibleDescription().isEmpty(), !refused);
 }
 
 void tst_ColorExchange::copy_data()

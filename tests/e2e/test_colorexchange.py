@@ -6,6 +6,7 @@ QColorDialog (a small program of the tests') and GTK's colour chooser
 import os
 import shutil
 import subprocess
+import sys
 import unittest
 
 from atspisession import Atspi, center, find, press
@@ -14,6 +15,7 @@ from shapecheck import ELLIPSE_CENTER
 from xsession import TIMEOUT, XSession, read_until, wait_until
 
 BRICK = (0xC8, 0x10, 0x20)
+HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 class Exchange(unittest.TestCase):
@@ -103,6 +105,23 @@ class Exchange(unittest.TestCase):
         self.assertTrue(hex_field.get_state_set().contains(Atspi.StateType.FOCUSED))
         self.assertEqual(self.shown(), "#00FF80")
         self.assertEqual(self.fill_after_ok((0x00, 0xFF, 0x80)), (0x00, 0xFF, 0x80))
+
+    def test_a_clipboard_owner_that_never_answers_is_asked_once(self):
+        owner = subprocess.Popen(
+            [sys.executable, os.path.join(HERE, "peers", "silent_clipboard_owner.py")],
+            env=self.x.client_env(), stdout=subprocess.PIPE, text=True)
+        self.addCleanup(lambda: (owner.terminate(), owner.wait()))
+        self.assertEqual(owner.stdout.readline().strip(), "ready")
+        self.app.key("ctrl+v")
+        hex_field = self.part("Hex color", Atspi.Role.TEXT)
+        # One timeout of Qt's, then the refusal as for any clipboard
+        # without a colour.
+        wait_until(lambda: hex_field.get_description() == "The clipboard holds no color",
+                   what="the refusal")
+        self.assertEqual(self.shown(), "#00FF00")
+        owner.terminate()
+        asked = owner.communicate(timeout=TIMEOUT)[0].split()
+        self.assertEqual(asked, ["TARGETS"])
 
     # --- drags ---
 

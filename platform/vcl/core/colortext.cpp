@@ -451,6 +451,8 @@ std::optional<TColor> FromName(std::u16string_view s)
 
 std::optional<TColor> ParseColorText(std::u16string_view text)
 {
+    if (text.size() > MaxColorTextLength)
+        return std::nullopt;
     const std::optional<std::u16string> folded = Folded(text);
     if (!folded)
         return std::nullopt;

@@ -31,8 +31,13 @@ std::optional<HexDigits> ReadHexDigits(std::u16string_view text);
 //   the CSS colour names (red, rebeccapurple), "transparent" not among them;
 // in any case, with blanks round it and inside the brackets, and with digits
 // of any script and full-width forms counting as their ASCII counterparts.
-// Three digits need their prefix: a word such as "bad" is no colour.
+// Three digits need their prefix: a word such as "bad" is no colour. A text
+// longer than MaxColorTextLength is none either.
 std::optional<TColor> ParseColorText(std::u16string_view text);
+
+// Room for any colour text a person writes, blanks and long numbers
+// included; what is longer is refused unread.
+constexpr std::size_t MaxColorTextLength = 4096;
 
 // "#RRGGBB" in capitals, the form the dialog shows.
 String HexColorText(TColor color);
