@@ -11,12 +11,15 @@ import os
 import re
 import shutil
 import signal
+import socket
 import subprocess
 import sys
 import unittest
 
 from shapecheck import BUTTON1_CENTER
 from xsession import XSession, program_path, wait_until
+
+HERE = os.path.dirname(os.path.abspath(__file__))
 
 TRACED = ("execve,creat,open,openat,openat2,rename,renameat,renameat2,unlink,unlinkat,mkdir,mkdirat,"
           "mknod,mknodat,link,linkat,symlink,symlinkat,truncate,ftruncate,chmod,fchmod,fchmodat,"
@@ -184,6 +187,14 @@ SESSIONS = [
     ("/tmp read-only, runtime folder unset", {"TMPDIR": None, "XDG_RUNTIME_DIR": None},
      {"namespace": ["read-only:/tmp"]}),
     ("the error box", {}, {"error box": True}),
+    # What any client of the display can publish as the bus, and a bus that
+    # takes the connection and never answers.
+    ("a command published as the bus", {"DBUS_SESSION_BUS_ADDRESS": None},
+     {"published bus": "unixexec:path=/bin/sh,argv0=sh,argv1=-c,argv2=touch%20{work}/marker"}),
+    ("a silent bus published", {"DBUS_SESSION_BUS_ADDRESS": None},
+     {"published bus": "unix:path={work}/silent", "silent socket": "{work}/silent"}),
+    ("a silent bus named", {"DBUS_SESSION_BUS_ADDRESS": "unix:path={work}/silent"},
+     {"silent socket": "{work}/silent"}),
     ("SIGTERM with the dialog open", {}, {"end": signal.SIGTERM}),
     ("SIGHUP with the dialog open", {}, {"end": signal.SIGHUP}),
 ]
@@ -232,6 +243,18 @@ class NoWriteTest(unittest.TestCase):
                 env["ASAN_OPTIONS"] += ":verify_asan_link_order=0"
             if "namespace" in how:
                 wrapper += NAMESPACE + [fill(option) for option in how["namespace"]] + ["--"]
+            if "silent socket" in how:
+                listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+                self.addCleanup(listener.close)
+                listener.bind(fill(how["silent socket"]))
+                listener.listen(8)
+            if "published bus" in how:
+                owner = subprocess.Popen(
+                    [sys.executable, os.path.join(HERE, "peers", "bus_owner.py"),
+                     fill(how["published bus"])],
+                    env=x.client_env(), stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+                self.addCleanup(lambda: (owner.kill(), owner.wait()))
+                self.assertEqual(owner.stdout.readline().strip(), "ready")
             app = x.start(wrapper=wrapper, env=env, search=["--name", "^GDI\\+ Ovalora$"])
             window = app.wait_mapped()
             if how.get("error box"):
@@ -288,6 +311,7 @@ class NoWriteTest(unittest.TestCase):
             self.assertEqual(os.listdir(os.path.join(x.workdir, "tmp")), [])
             self.assertEqual(os.listdir(os.path.join(x.workdir, "shared")), [])
             self.assertFalse(os.path.exists(os.path.join(x.workdir, "missing")))
+            self.assertFalse(os.path.exists(os.path.join(x.workdir, "marker")))
 
 
 if __name__ == "__main__":
