@@ -19,6 +19,10 @@ class ScalingTest(unittest.TestCase):
             ("QT_SCALE_FACTOR inf", 96, {"QT_SCALE_FACTOR": "inf"}, (334, 262)),
             ("QT_SCALE_FACTOR -inf", 96, {"QT_SCALE_FACTOR": "-inf"}, (334, 262)),
             ("QT_SCALE_FACTOR 1e999", 96, {"QT_SCALE_FACTOR": "1e999"}, (334, 262)),
+            # Far beyond any desktop's scale: a screen would be past what an
+            # int holds.
+            ("QT_SCALE_FACTOR 1e-300", 96, {"QT_SCALE_FACTOR": "1e-300"}, (334, 262)),
+            ("QT_SCALE_FACTOR 1e300", 96, {"QT_SCALE_FACTOR": "1e300"}, (334, 262)),
             ("QT_SCALE_FACTOR empty", 96, {"QT_SCALE_FACTOR": ""}, (334, 262)),
             ("QT_SCALE_FACTOR no number", 96, {"QT_SCALE_FACTOR": "2x"}, (334, 262)),
         ]:

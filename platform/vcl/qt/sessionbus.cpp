@@ -77,10 +77,11 @@ std::optional<SocketAddress> UnixSocketOf(const QByteArray &entry)
     return socket;
 }
 
+// Rounded up, so that a wait that ends for want of time ends past the
+// deadline.
 int MillisecondsLeft(Clock::time_point deadline)
 {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
     return left > 0 ? int(left) : 0;
 }
 

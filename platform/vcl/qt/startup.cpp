@@ -136,15 +136,16 @@ QByteArray AutolaunchedBus(xcb_connection_t *c)
 }
 
 // Qt takes any number for its scale factor, and a window's size and frame
-// are then no numbers: a factor that is no positive finite number counts
-// as 1, as if it were not set.
+// are then no numbers, or a screen's size in Qt's pixels is past what an
+// int holds: a factor that is no positive finite number, or one far beyond
+// any desktop's scale, counts as 1, as if it were not set.
 void KeepScaleFactorSane()
 {
     if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
         return;
     bool number = false;
     const double factor = qgetenv("QT_SCALE_FACTOR").toDouble(&number);
-    if (!number || !std::isfinite(factor) || factor <= 0)
+    if (!number || !std::isfinite(factor) || factor < 0.01 || factor > 100)
         qunsetenv("QT_SCALE_FACTOR");
 }
 
