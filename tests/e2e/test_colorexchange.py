@@ -108,7 +108,7 @@ class Exchange(unittest.TestCase):
 
     def test_a_clipboard_owner_that_never_answers_is_asked_once(self):
         owner = subprocess.Popen(
-            [sys.executable, os.path.join(HERE, "peers", "silent_clipboard_owner.py")],
+            [sys.executable, os.path.join(HERE, "peers", "selection_owner.py"), "clipboard"],
             env=self.x.client_env(), stdout=subprocess.PIPE, text=True)
         self.addCleanup(lambda: (owner.terminate(), owner.wait()))
         self.assertEqual(owner.stdout.readline().strip(), "ready")

@@ -250,7 +250,7 @@ class NoWriteTest(unittest.TestCase):
                 listener.listen(8)
             if "published bus" in how:
                 owner = subprocess.Popen(
-                    [sys.executable, os.path.join(HERE, "peers", "bus_owner.py"),
+                    [sys.executable, os.path.join(HERE, "peers", "selection_owner.py"), "bus",
                      fill(how["published bus"])],
                     env=x.client_env(), stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
                 self.addCleanup(lambda: (owner.kill(), owner.wait()))

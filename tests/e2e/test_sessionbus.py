@@ -15,28 +15,12 @@ import subprocess
 import sys
 import unittest
 
-from xsession import TIMEOUT, XSession, wait_until, stop
+from busclients import clients
+from xsession import XSession, wait_until, stop
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 SILENT_LINE = 'ovalora: the session bus "%s" does not answer; going on without it'
-
-
-def clients(address):
-    """The process ids of the connections on the bus at address."""
-    def call(method, *args):
-        return subprocess.run(
-            ["dbus-send", "--bus=" + address, "--dest=org.freedesktop.DBus",
-             "--type=method_call", "--print-reply=literal", "/org/freedesktop/DBus",
-             "org.freedesktop.DBus." + method] + list(args),
-            capture_output=True, text=True, timeout=TIMEOUT).stdout
-    pids = set()
-    for name in call("ListNames").split():
-        if name.startswith(":"):
-            answer = call("GetConnectionUnixProcessID", "string:" + name).split()
-            if answer and answer[-1].isdigit():
-                pids.add(int(answer[-1]))
-    return pids
 
 
 def processes_with(variable, but):
@@ -91,7 +75,7 @@ class SessionBusTest(unittest.TestCase):
     def publish(self, address):
         """A client of the display that publishes address as the bus."""
         owner = subprocess.Popen(
-            [sys.executable, os.path.join(HERE, "peers", "bus_owner.py"), address],
+            [sys.executable, os.path.join(HERE, "peers", "selection_owner.py"), "bus", address],
             env=self.x.client_env(), stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
         self.addCleanup(stop, owner)
         self.assertEqual(owner.stdout.readline().strip(), "ready")

@@ -16,6 +16,7 @@ import sys
 import tempfile
 import unittest
 
+from busclients import clients
 from shapecheck import BUTTON1_CENTER
 from xsession import TIMEOUT, XSession, program_path, wait_until
 
@@ -241,30 +242,13 @@ class StartsTest(unittest.TestCase):
                         # its address on the display, and the program is on it.
                         address = wait_until(lambda: self.autolaunched(x),
                                              what="an autolaunched bus")
-                    wait_until(lambda: app.process.pid in self.clients(address),
+                    wait_until(lambda: app.process.pid in clients(address),
                                what="the program on the bus %s" % address)
                     app.close()
                     self.assertEqual(app.wait(), 0, app.output())
                 finally:
                     if daemon is None:
                         self.end_autolaunched(x)
-
-    @staticmethod
-    def clients(address):
-        """The process ids of the connections on the bus at address."""
-        def call(method, *args):
-            return subprocess.run(
-                ["dbus-send", "--bus=" + address, "--dest=org.freedesktop.DBus",
-                 "--type=method_call", "--print-reply=literal", "/org/freedesktop/DBus",
-                 "org.freedesktop.DBus." + method] + list(args),
-                capture_output=True, text=True, timeout=TIMEOUT).stdout
-        pids = set()
-        for name in call("ListNames").split():
-            if name.startswith(":"):
-                answer = call("GetConnectionUnixProcessID", "string:" + name).split()
-                if answer and answer[-1].isdigit():
-                    pids.add(int(answer[-1]))
-        return pids
 
     @staticmethod
     def autolaunched(x):
