@@ -10,7 +10,7 @@ import signal
 import subprocess
 import unittest
 
-from xsession import TIMEOUT, XSession, wait_until
+from desktop.xsession import TIMEOUT, XSession, wait_until
 
 # Debian's own Python, which has the AT-SPI bindings.
 SYSTEM_PYTHON = "/usr/bin/python3"

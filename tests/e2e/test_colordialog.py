@@ -2,8 +2,8 @@
 
 import unittest
 
-from shapecheck import ELLIPSE_CENTER, GREEN
-from xsession import XSession, read_until, wait_until
+from desktop.shape import ELLIPSE_CENTER, GREEN
+from desktop.xsession import XSession, read_until, wait_until
 
 CYAN = (0x00, 0xFF, 0xFF)
 

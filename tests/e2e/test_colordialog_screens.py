@@ -3,8 +3,8 @@ at opening and when it expands, at any scale and on a second monitor."""
 
 import unittest
 
-from shapecheck import ELLIPSE_CENTER
-from xsession import XSession, read_until, wait_until
+from desktop.shape import ELLIPSE_CENTER
+from desktop.xsession import XSession, read_until, wait_until
 
 CYAN = (0x00, 0xFF, 0xFF)
 

@@ -9,7 +9,7 @@ import re
 import subprocess
 import unittest
 
-from xsession import TIMEOUT, XSession
+from desktop.xsession import TIMEOUT, XSession
 
 
 def desktop_entry(path):

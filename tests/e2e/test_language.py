@@ -6,8 +6,8 @@ import os
 import re
 import unittest
 
-from shapecheck import ELLIPSE_CENTER
-from xsession import XSession, read_until, wait_until
+from desktop.shape import ELLIPSE_CENTER
+from desktop.xsession import XSession, read_until, wait_until
 
 
 class LanguageTest(unittest.TestCase):

@@ -2,8 +2,8 @@
 
 import unittest
 
-from shapecheck import GREEN, WHITE
-from xsession import XSession, read_until
+from desktop.shape import GREEN, WHITE
+from desktop.xsession import XSession, read_until
 
 
 class ResizeTest(unittest.TestCase):

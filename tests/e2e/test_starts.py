@@ -16,7 +16,7 @@ import sys
 import tempfile
 import unittest
 
-from xsession import TIMEOUT, XSession, program_path, wait_until
+from desktop.xsession import TIMEOUT, XSession, program_path, wait_until
 
 # Runs the program in its own process after setting up an odd start: the
 # signals at their default (a test runner may ignore SIGPIPE, and an

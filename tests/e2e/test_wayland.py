@@ -10,8 +10,8 @@ import signal
 import subprocess
 import unittest
 
-from westonsession import start_weston
-from xsession import TIMEOUT, program_path, stop, wait_until
+from desktop.wayland import start_weston
+from desktop.xsession import TIMEOUT, program_path, stop, wait_until
 
 APP_ID = "org.ovalora.Ovalora"
 

@@ -10,7 +10,7 @@ everything that was started, even when the test failed; a session still
 running after its test's cleanups is ended there and fails the test.
 
     import unittest
-    from xsession import XSession, program_path
+    from desktop.xsession import XSession
 
     class ExampleTest(unittest.TestCase):
         def test_closes_cleanly(self):
@@ -54,7 +54,7 @@ import subprocess
 import tempfile
 import time
 
-from shapecheck import ELLIPSE_CENTER, PANEL, SKY_BLUE
+from desktop.shape import ELLIPSE_CENTER, PANEL, SKY_BLUE
 
 # A bound on every wait: long enough for a loaded CI machine, short enough
 # that a hang fails instead of stalling the run.

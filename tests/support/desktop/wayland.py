@@ -6,7 +6,7 @@ import shutil
 import subprocess
 import tempfile
 
-from xsession import stop, wait_until
+from desktop.xsession import stop, wait_until
 
 
 def start_weston(test):

@@ -1,6 +1,6 @@
 """ovalora.exe under Wine on a private X server, for end-to-end tests.
 
-A WineSession is an XSession (tests/e2e/xsession.py: Xvfb, a known
+A WineSession is an XSession (desktop.xsession: Xvfb, a known
 Xft.dpi, openbox) whose start() runs the Windows program under Wine, in the
 prefix that the tests' wine_prefix fixture made for this test run. Taking
 the session down also ends the prefix's wineserver, so the next session
@@ -26,12 +26,9 @@ caller waits for.
 
 import os
 import subprocess
-import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-
-from xsession import TIMEOUT, XSession, flat, read_until, wait_until  # noqa: E402
+from desktop.xsession import TIMEOUT, XSession, flat, read_until, wait_until
 
 __all__ = ["Capture", "WineSession", "exe_path", "read_until", "wait_until", "TIMEOUT"]
 
