@@ -3,7 +3,8 @@
 import unittest
 
 from desktop.shape import ELLIPSE_CENTER, GREEN
-from desktop.xsession import XSession, read_until, wait_until
+from desktop.waits import read_until, wait_until
+from desktop.xsession import XSession
 
 CYAN = (0x00, 0xFF, 0xFF)
 

@@ -14,7 +14,8 @@ from desktop.atspi import (Atspi, act, application, children, descendants, find,
                           press, pump)
 
 from desktop.shape import ELLIPSE_CENTER
-from desktop.xsession import XSession, read_until, wait_until
+from desktop.waits import read_until, wait_until
+from desktop.xsession import XSession
 
 BLUE = (0x00, 0x00, 0xFF)
 

@@ -11,7 +11,8 @@ import unittest
 from desktop.atspi import Atspi, center, find, press
 from desktop import atspi
 from desktop.shape import ELLIPSE_CENTER
-from desktop.xsession import TIMEOUT, XSession, read_until, wait_until
+from desktop.waits import TIMEOUT, read_until, wait_until
+from desktop.xsession import XSession
 
 BRICK = (0xC8, 0x10, 0x20)
 

@@ -7,7 +7,8 @@ import re
 import unittest
 
 from desktop.shape import ELLIPSE_CENTER
-from desktop.xsession import XSession, read_until, wait_until
+from desktop.waits import read_until, wait_until
+from desktop.xsession import XSession
 
 
 class LanguageTest(unittest.TestCase):

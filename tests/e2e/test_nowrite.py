@@ -16,7 +16,9 @@ import sys
 import unittest
 
 from desktop.shape import BUTTON1_CENTER
-from desktop.xsession import XSession, program_path, wait_until
+from desktop.processes import program_path
+from desktop.waits import wait_until
+from desktop.xsession import XSession
 
 TRACED = ("execve,creat,open,openat,openat2,rename,renameat,renameat2,unlink,unlinkat,mkdir,mkdirat,"
           "mknod,mknodat,link,linkat,symlink,symlinkat,truncate,ftruncate,chmod,fchmod,fchmodat,"

@@ -3,7 +3,8 @@
 import unittest
 
 from desktop.shape import GREEN, WHITE
-from desktop.xsession import XSession, read_until
+from desktop.waits import read_until
+from desktop.xsession import XSession
 
 
 class ResizeTest(unittest.TestCase):

@@ -7,7 +7,8 @@ is the screen pixel under the hot spot at any scale and on any monitor."""
 import unittest
 
 from desktop.shape import ELLIPSE_CENTER, GREEN, SKY_BLUE, WHITE
-from desktop.xsession import XSession, wait_until
+from desktop.waits import wait_until
+from desktop.xsession import XSession
 
 CYAN = (0x00, 0xFF, 0xFF)
 # A colour nothing on the desktop shows by itself.

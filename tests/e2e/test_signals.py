@@ -8,7 +8,8 @@ import sys
 import unittest
 
 from desktop.shape import BUTTON1_CENTER
-from desktop.xsession import TIMEOUT, XSession
+from desktop.waits import TIMEOUT
+from desktop.xsession import XSession
 
 # Starts the program with the three signals at their default, whatever the
 # test runner left them at (a background job runs with SIGINT ignored).

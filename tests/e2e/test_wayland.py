@@ -11,7 +11,8 @@ import subprocess
 import unittest
 
 from desktop.wayland import start_weston
-from desktop.xsession import TIMEOUT, program_path, stop, wait_until
+from desktop.processes import program_path, stop
+from desktop.waits import TIMEOUT, wait_until
 
 APP_ID = "org.ovalora.Ovalora"
 

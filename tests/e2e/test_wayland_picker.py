@@ -15,7 +15,8 @@ import unittest
 from desktop.atspi import Atspi, find, press
 from desktop import atspi
 from desktop.wayland import start_weston
-from desktop.xsession import program_path, stop, wait_until
+from desktop.processes import program_path, stop
+from desktop.waits import wait_until
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 

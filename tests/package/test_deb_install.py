@@ -13,7 +13,8 @@ import unittest
 
 from desktop.debianroot import DebianRoot
 from desktop.shape import ELLIPSE_CENTER, check_client_area
-from desktop.xsession import XSession, read_until
+from desktop.waits import read_until
+from desktop.xsession import XSession
 
 DIST = os.environ.get("OVALORA_DIST", "")
 WORK = os.environ.get("OVALORA_PACKAGE_WORK", "")

@@ -4,7 +4,8 @@ user picks there, and what it keeps between openings."""
 import unittest
 
 from desktop.shape import ELLIPSE_CENTER, GREEN
-from desktop.wine import WineSession, wait_until
+from desktop.waits import wait_until
+from desktop.wine import WineSession
 
 RED = (0xFF, 0x00, 0x00)
 YELLOW = (0xFF, 0xFF, 0x00)

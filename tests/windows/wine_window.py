@@ -4,7 +4,8 @@ the user see it."""
 import unittest
 
 from desktop.shape import ELLIPSE_CENTER, GREEN, WHITE, check_client_area
-from desktop.wine import WineSession, read_until, wait_until
+from desktop.waits import read_until, wait_until
+from desktop.wine import WineSession
 
 CAPTION = "GDI+ Ovalora"
 

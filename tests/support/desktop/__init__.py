@@ -4,7 +4,12 @@ functions of tests/CMakeLists.txt put tests/support on PYTHONPATH; a
 module is imported by its concern, e.g. `from desktop.xsession import
 XSession`:
 
-    xsession      an X session: Xvfb, a window manager, the program in it
+    waits         waiting for a condition, bounded by TIMEOUT
+    processes     the program's path, empty homes, ending a process
+    xserver       a private Xvfb and the X clients run on it
+    xwindows      a client's windows: found, their properties, keys typed
+    screenshots   screenshots, and a client's windows waited for until drawn
+    xsession      an X session: the server, a window manager, the program in it
     shape         what the main window's client area shows, places and colours
     wayland       a headless weston compositor
     atspi         the desktop read through AT-SPI, on a private session bus

@@ -28,9 +28,9 @@ import os
 import subprocess
 import time
 
-from desktop.xsession import TIMEOUT, XSession, flat, read_until, wait_until
-
-__all__ = ["Capture", "WineSession", "exe_path", "read_until", "wait_until", "TIMEOUT"]
+from desktop.screenshots import Capture
+from desktop.waits import TIMEOUT
+from desktop.xsession import XSession
 
 
 def exe_path():
@@ -50,24 +50,6 @@ def wine_env():
 
 RECTANGLES = ("window", "client", "monitor", "primary", "work", "virtual")
 WS_VISIBLE = 0x10000000
-
-
-class Capture:
-    """A rectangle of a screenshot: pixel(x, y) in the rectangle's own
-    coordinates, width, height, and its pixels as bytes to compare."""
-
-    def __init__(self, image, left, top, right, bottom):
-        self.image, self.left, self.top = image, left, top
-        self.width, self.height = right - left, bottom - top
-        stride = image.width * 3
-        self.data = b"".join(image.data[y * stride + left * 3:y * stride + right * 3]
-                             for y in range(top, bottom))
-
-    def pixel(self, x, y):
-        return self.image.pixel(self.left + x, self.top + y)
-
-    def flat(self):
-        return flat(self.data)
 
 
 class WineSession(XSession):
