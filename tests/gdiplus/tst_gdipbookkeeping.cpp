@@ -9,6 +9,7 @@
 
 #include <doctest/doctest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -139,6 +140,31 @@ TEST_CASE("objects are counted until they are deleted")
     CHECK(GdiplusDiagnostics::LiveObjectCount() == 1);
     CHECK(GdipDeleteGraphics(h.graphics) == Ok);
     CHECK(GdiplusDiagnostics::LiveObjectCount() == 0);
+}
+
+TEST_CASE("the kinds of the last deletions are kept in the order they went")
+{
+    using GdiplusDiagnostics::DeletionsKept;
+    using Kind = GdiplusDiagnostics::TObjectKind;
+    const TestSurface surface(8, 8);
+    Running library;
+    const Handles h = MakeHandles(surface);
+    CHECK(GdipDeleteGraphics(h.graphics) == Ok);
+    CHECK(GdipDeleteBrush(h.brush) == Ok);
+    CHECK(GdipDeletePen(h.pen) == Ok);
+    std::vector<Kind> kinds = GdiplusDiagnostics::RecentDeletions();
+    REQUIRE(kinds.size() >= 3);
+    CHECK(std::vector<Kind>(kinds.end() - 3, kinds.end()) ==
+          std::vector<Kind>{Kind::Graphics, Kind::Brush, Kind::Pen});
+
+    // A long run keeps only the last few.
+    for (int i = 0; i < DeletionsKept; ++i) {
+        GpPen *pen = nullptr;
+        REQUIRE(GdipCreatePen1(0xFF000000, 1.0f, UnitWorld, &pen) == Ok);
+        CHECK(GdipDeletePen(pen) == Ok);
+    }
+    kinds = GdiplusDiagnostics::RecentDeletions();
+    CHECK(kinds == std::vector<Kind>(DeletionsKept, Kind::Pen));
 }
 
 TEST_CASE("a paint that leaves an object unreleased is seen")

@@ -1,14 +1,20 @@
 #include "gdiplus/core/gdipbookkeeping.h"
 
-#include "gdiplus/gdipapi.h"
+#include <array>
 
 namespace {
+
+using GdiplusDiagnostics::DeletionsKept;
+using GdiplusDiagnostics::TObjectKind;
 
 struct Counts
 {
     int startups = 0;
     int liveObjects = 0;
     int refusedCalls = 0;
+    // A ring: the next deletion goes to deletions[deletionCount % DeletionsKept].
+    std::array<TObjectKind, DeletionsKept> deletions{};
+    long long deletionCount = 0;
 };
 
 Counts &Tallies()
@@ -45,9 +51,12 @@ void Created()
     ++Tallies().liveObjects;
 }
 
-void Deleted()
+void Deleted(TObjectKind kind)
 {
-    --Tallies().liveObjects;
+    Counts &c = Tallies();
+    --c.liveObjects;
+    c.deletions[c.deletionCount % DeletionsKept] = kind;
+    ++c.deletionCount;
 }
 
 } // namespace GdiplusBookkeeping
@@ -67,6 +76,16 @@ int RefusedCallCount()
 bool IsRunning()
 {
     return Tallies().startups > 0;
+}
+
+std::vector<TObjectKind> RecentDeletions()
+{
+    const Counts &c = Tallies();
+    const long long first = c.deletionCount > DeletionsKept ? c.deletionCount - DeletionsKept : 0;
+    std::vector<TObjectKind> kinds;
+    for (long long i = first; i < c.deletionCount; ++i)
+        kinds.push_back(c.deletions[i % DeletionsKept]);
+    return kinds;
 }
 
 } // namespace GdiplusDiagnostics
