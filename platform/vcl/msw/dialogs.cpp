@@ -2,6 +2,7 @@
 
 #include "vcl/controls.h"
 #include "vcl/core/backend.h"
+#include "vcl/core/colorlayouts.h"
 #include "vcl/core/placement.h"
 #include "vcl/msw/peer.h"
 
@@ -61,7 +62,7 @@ bool ExecuteColorDialog(TComponent *owner, TColorChoice &choice)
     CHOOSECOLORW choose{};
     choose.lStructSize = sizeof(choose);
     choose.hwndOwner = OwnerWindow(owner);
-    choose.rgbResult = static_cast<COLORREF>(choice.Color);
+    choose.rgbResult = ColorRefOf(choice.Color);
     choose.lpCustColors = custom;
     choose.Flags = CC_RGBINIT | CC_ENABLEHOOK;
     if (choice.FullOpen)
@@ -72,7 +73,7 @@ bool ExecuteColorDialog(TComponent *owner, TColorChoice &choice)
 
     if (!ChooseColorW(&choose))
         return false;
-    choice.Color = static_cast<TColor>(choose.rgbResult & 0xFFFFFF);
+    choice.Color = ColorOfColorRef(choose.rgbResult);
     for (int i = 0; i < CustomColorCount; ++i)
         choice.CustomColors[i] = custom[i];
     return true;

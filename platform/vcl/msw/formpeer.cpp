@@ -1,6 +1,7 @@
 // The window of a form: a top-level window of the back end's form class,
 // with the program icon.
 
+#include "vcl/core/colorlayouts.h"
 #include "vcl/core/placement.h"
 #include "vcl/forms.h"
 #include "vcl/graphics.h"
@@ -159,7 +160,7 @@ protected:
         case WM_ERASEBKGND: {
             RECT client{};
             GetClientRect(Handle(), &client);
-            HBRUSH brush = CreateSolidBrush(static_cast<COLORREF>(ColorToRGB(FColor)));
+            HBRUSH brush = CreateSolidBrush(ColorRefOf(ColorToRGB(FColor)));
             FillRect(reinterpret_cast<HDC>(wParam), &client, brush);
             DeleteObject(brush);
             return 1;
