@@ -219,7 +219,8 @@ void tst_Form1::panel()
     Form1->Show();
     QVERIFY(QTest::qWaitForWindowExposed(WidgetOf(Form1)));
     const QImage shown = WidgetOf(Form1)->grab(QRect(5, 35, 324, 222)).toImage();
-    const ShapeGeometry::PanelColors colors{0xFF00FF00, ColorToQColor(clBtnHighlight).rgb(),
+    const ShapeGeometry::PanelColors colors{ColorLiterals::Argb(0x00, 0xFF, 0x00),
+                                            ColorToQColor(clBtnHighlight).rgb(),
                                             ColorToQColor(clBtnShadow).rgb()};
     const QStringList wrong = PixelsOffTheGeometry(shown, colors);
     QVERIFY2(wrong.isEmpty(), qPrintable(Summary(wrong)));

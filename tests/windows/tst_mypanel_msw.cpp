@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr ARGB Green = 0xFF00FF00;
+constexpr ARGB Green = ColorLiterals::Argb(0x00, 0xFF, 0x00);
 constexpr int Width = 324;
 constexpr int Height = 222;
 
@@ -25,7 +25,7 @@ constexpr int Height = 222;
 ARGB SystemColor(int index)
 {
     const COLORREF c = GetSysColor(index);
-    return 0xFF000000u | (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+    return ColorLiterals::Argb(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
 // The panel's colours: the fill and the scheme's bevel colours.
