@@ -42,7 +42,7 @@ TEST_CASE("each plain colour crosses between the layouts part for part")
          0x123456},
     };
     for (const Row &row : rows) {
-        CAPTURE(row.name);
+        INFO(row.name);
         CHECK(PackRgb(row.parts) == row.color);
         CHECK(UnpackRgb(row.color) == row.parts);
         CHECK(ColorFromRrggbb(row.rrggbb) == row.color);
