@@ -40,7 +40,7 @@ Slots CustomOf(const CHOOSECOLORW &choose)
 {
     Slots custom{};
     for (int i = 0; choose.lpCustColors && i < CustomColorCount; ++i)
-        custom[i] = choose.lpCustColors[i];
+        custom[std::size_t(i)] = choose.lpCustColors[i];
     return custom;
 }
 
@@ -163,9 +163,9 @@ void Press(HWND dialog, int id)
 Driver::Step TypeColor(int red, int green, int blue)
 {
     return [=](HWND dialog) {
-        SetDlgItemInt(dialog, COLOR_RED, red, FALSE);
-        SetDlgItemInt(dialog, COLOR_GREEN, green, FALSE);
-        SetDlgItemInt(dialog, COLOR_BLUE, blue, FALSE);
+        SetDlgItemInt(dialog, COLOR_RED, UINT(red), FALSE);
+        SetDlgItemInt(dialog, COLOR_GREEN, UINT(green), FALSE);
+        SetDlgItemInt(dialog, COLOR_BLUE, UINT(blue), FALSE);
     };
 }
 

@@ -106,7 +106,7 @@ std::string OffTheGeometry(const std::vector<ARGB> &pixels)
             if (!ShapeGeometry::OnFrame(x, y) && (nearEdge || inBand))
                 continue;
             const auto expected = ShapeGeometry::PanelPixel(Width, Height, x, y);
-            const ARGB got = pixels[y * Width + x];
+            const ARGB got = pixels[std::size_t(y * Width + x)];
             if (got == ColorOf(expected.region) || got == ColorOf(expected.alternative))
                 continue;
             if (++count <= 8)
@@ -129,7 +129,7 @@ double BandWidthError(const std::vector<ARGB> &pixels)
             const auto e = ShapeGeometry::PanelPixel(Width, Height, x, y);
             expected += (e.region == ShapeGeometry::Region::Band ? 0.5 : 0) +
                         (e.alternative == ShapeGeometry::Region::Band ? 0.5 : 0);
-            got += pixels[y * Width + x] == ColorOf(ShapeGeometry::Region::Band);
+            got += pixels[std::size_t(y * Width + x)] == ColorOf(ShapeGeometry::Region::Band);
         }
     }
     // Ramanujan's approximation of the ellipse's perimeter.

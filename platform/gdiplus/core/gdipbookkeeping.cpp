@@ -1,6 +1,7 @@
 #include "gdiplus/core/gdipbookkeeping.h"
 
 #include <array>
+#include <cstddef>
 
 namespace {
 
@@ -14,7 +15,7 @@ struct Counts
     int refusedCalls = 0;
     // A ring: the next deletion goes to deletions[deletionCount % DeletionsKept].
     std::array<TObjectKind, DeletionsKept> deletions{};
-    long long deletionCount = 0;
+    std::size_t deletionCount = 0;
 };
 
 Counts &Tallies()
@@ -81,9 +82,10 @@ bool IsRunning()
 std::vector<TObjectKind> RecentDeletions()
 {
     const Counts &c = Tallies();
-    const long long first = c.deletionCount > DeletionsKept ? c.deletionCount - DeletionsKept : 0;
+    const std::size_t kept = DeletionsKept;
+    const std::size_t first = c.deletionCount > kept ? c.deletionCount - kept : 0;
     std::vector<TObjectKind> kinds;
-    for (long long i = first; i < c.deletionCount; ++i)
+    for (std::size_t i = first; i < c.deletionCount; ++i)
         kinds.push_back(c.deletions[i % DeletionsKept]);
     return kinds;
 }

@@ -57,7 +57,7 @@ bool ExecuteColorDialog(TComponent *owner, TColorChoice &choice)
         return false;
     COLORREF custom[CustomColorCount];
     for (int i = 0; i < CustomColorCount; ++i)
-        custom[i] = choice.CustomColors[i];
+        custom[i] = choice.CustomColors[std::size_t(i)];
 
     CHOOSECOLORW choose{};
     choose.lStructSize = sizeof(choose);
@@ -75,6 +75,6 @@ bool ExecuteColorDialog(TComponent *owner, TColorChoice &choice)
         return false;
     choice.Color = ColorOfColorRef(choose.rgbResult);
     for (int i = 0; i < CustomColorCount; ++i)
-        choice.CustomColors[i] = custom[i];
+        choice.CustomColors[std::size_t(i)] = custom[i];
     return true;
 }

@@ -206,7 +206,8 @@ private:
     TSize Insets() const
     {
         RECT frame{0, 0, 0, 0};
-        AdjustWindowRectEx(&frame, FStyle, FALSE, GetWindowLongW(Handle(), GWL_EXSTYLE));
+        AdjustWindowRectEx(&frame, FStyle, FALSE,
+                           static_cast<DWORD>(GetWindowLongW(Handle(), GWL_EXSTYLE)));
         return TSize{frame.right - frame.left, frame.bottom - frame.top};
     }
 
@@ -222,8 +223,8 @@ private:
     void SetFrameFor(TSize size, UINT flags)
     {
         RECT frame{0, 0, size.cx, size.cy};
-        AdjustWindowRectEx(&frame, GetWindowLongW(Handle(), GWL_STYLE), FALSE,
-                           GetWindowLongW(Handle(), GWL_EXSTYLE));
+        AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(Handle(), GWL_STYLE)), FALSE,
+                           static_cast<DWORD>(GetWindowLongW(Handle(), GWL_EXSTYLE)));
         SetWindowPos(Handle(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | flags);
     }
