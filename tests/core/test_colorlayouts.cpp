@@ -46,8 +46,8 @@ TEST_CASE("each plain colour crosses between the layouts part for part")
         CHECK(PackRgb(row.parts) == row.color);
         CHECK(UnpackRgb(row.color) == row.parts);
         CHECK(ColorFromRrggbb(row.rrggbb) == row.color);
-        CHECK(ColorRefOf(row.color) == row.colorRef);
-        CHECK(ColorOfColorRef(row.colorRef) == row.color);
+        CHECK(ToColorRef(row.color) == row.colorRef);
+        CHECK(ColorFromColorRef(row.colorRef) == row.color);
         CHECK(SlotColor(row.colorRef) == std::optional<TColor>(row.color));
     }
 }
@@ -60,9 +60,9 @@ TEST_CASE("what lies beyond the plain colours")
     CHECK(ColorFromRrggbb(0xFF123456) == ColorRef(0x12, 0x34, 0x56));
     // A scheme colour's bits go to Win32 as they are; what comes back is
     // taken as a plain colour.
-    CHECK(ColorRefOf(clBtnFace) == 0xFF00000Fu);
-    CHECK(ColorOfColorRef(0xFF00000Fu) == ColorRef(0x0F, 0x00, 0x00));
-    CHECK(ColorOfColorRef(0x01563412u) == ColorRef(0x12, 0x34, 0x56));
+    CHECK(ToColorRef(clBtnFace) == 0xFF00000Fu);
+    CHECK(ColorFromColorRef(0xFF00000Fu) == ColorRef(0x0F, 0x00, 0x00));
+    CHECK(ColorFromColorRef(0x01563412u) == ColorRef(0x12, 0x34, 0x56));
     // A slot above the plain colours holds none.
     CHECK(SlotColor(UnsetCustomColor) == std::nullopt);
     CHECK(SlotColor(0x01000000u) == std::nullopt);

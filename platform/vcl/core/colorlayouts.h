@@ -24,13 +24,13 @@ constexpr TColor ColorFromRrggbb(std::uint32_t value)
 }
 
 // Bit for bit.
-constexpr std::uint32_t ColorRefOf(TColor color)
+constexpr std::uint32_t ToColorRef(TColor color)
 {
     return static_cast<std::uint32_t>(color);
 }
 
 // The plain colour; the top byte is dropped.
-constexpr TColor ColorOfColorRef(std::uint32_t colorRef)
+constexpr TColor ColorFromColorRef(std::uint32_t colorRef)
 {
     return static_cast<TColor>(colorRef & 0xFFFFFF);
 }

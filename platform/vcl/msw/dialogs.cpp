@@ -62,7 +62,7 @@ bool ExecuteColorDialog(TComponent *owner, TColorChoice &choice)
     CHOOSECOLORW choose{};
     choose.lStructSize = sizeof(choose);
     choose.hwndOwner = OwnerWindow(owner);
-    choose.rgbResult = ColorRefOf(choice.Color);
+    choose.rgbResult = ToColorRef(choice.Color);
     choose.lpCustColors = custom;
     choose.Flags = CC_RGBINIT | CC_ENABLEHOOK;
     if (choice.FullOpen)
@@ -73,7 +73,7 @@ bool ExecuteColorDialog(TComponent *owner, TColorChoice &choice)
 
     if (!ChooseColorW(&choose))
         return false;
-    choice.Color = ColorOfColorRef(choose.rgbResult);
+    choice.Color = ColorFromColorRef(choose.rgbResult);
     for (int i = 0; i < CustomColorCount; ++i)
         choice.CustomColors[std::size_t(i)] = custom[i];
     return true;

@@ -160,7 +160,7 @@ protected:
         case WM_ERASEBKGND: {
             RECT client{};
             GetClientRect(Handle(), &client);
-            HBRUSH brush = CreateSolidBrush(ColorRefOf(ColorToRGB(FColor)));
+            HBRUSH brush = CreateSolidBrush(ToColorRef(ColorToRGB(FColor)));
             FillRect(reinterpret_cast<HDC>(wParam), &client, brush);
             DeleteObject(brush);
             return 1;

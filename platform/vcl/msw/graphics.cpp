@@ -8,13 +8,13 @@
 TColor SystemColorToRGB(TColor color)
 {
     // A scheme colour names its GetSysColor index in the low byte.
-    return ColorOfColorRef(GetSysColor(static_cast<int>(color & 0xFF)));
+    return ColorFromColorRef(GetSysColor(static_cast<int>(color & 0xFF)));
 }
 
 void FillSolidRect(HDC dc, const TRect &rect, TColor color)
 {
     const RECT area{rect.Left, rect.Top, rect.Right, rect.Bottom};
-    HBRUSH brush = CreateSolidBrush(ColorRefOf(color));
+    HBRUSH brush = CreateSolidBrush(ToColorRef(color));
     FillRect(dc, &area, brush);
     DeleteObject(brush);
 }
