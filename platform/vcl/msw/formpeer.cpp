@@ -206,7 +206,7 @@ private:
     TSize Insets() const
     {
         RECT frame{0, 0, 0, 0};
-        AdjustWindowRectEx(&frame, FStyle, FALSE,
+        AdjustWindowRectEx(&frame, static_cast<DWORD>(FStyle), FALSE,
                            static_cast<DWORD>(GetWindowLongW(Handle(), GWL_EXSTYLE)));
         return TSize{frame.right - frame.left, frame.bottom - frame.top};
     }
