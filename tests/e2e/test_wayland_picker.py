@@ -14,7 +14,7 @@ import unittest
 
 from atspisession import Atspi, find, press
 import atspisession
-from westonsession import start_weston
+from westonsession import start_weston, wayland_program_env
 from xsession import program_path, stop, wait_until
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -33,21 +33,10 @@ class WaylandPickerTest(unittest.TestCase):
         self.assertEqual(service.stdout.readline().strip(), "ready")
 
     def start_program(self, bus):
-        env = {name: value for name, value in os.environ.items()
-               if not name.startswith(("DISPLAY", "WAYLAND", "XDG_", "QT_", "DBUS_"))}
-        env.update({
-            "HOME": self.home,
-            "XDG_RUNTIME_DIR": os.path.join(self.home, "runtime"),
-            "WAYLAND_DISPLAY": self.socket,
-            "QT_QPA_PLATFORM": "wayland",
-            "QT_QPA_PLATFORMTHEME": "",
-            "QT_STYLE_OVERRIDE": "Fusion",
-            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-        })
+        env = wayland_program_env(self.home, self.socket)
+        env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         if bus is not None:
             env["DBUS_SESSION_BUS_ADDRESS"] = bus
-        if "ASAN_OPTIONS" in env:
-            env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
         self.log = os.path.join(self.workdir, "program.log")
         with open(self.log, "wb") as out:
             program = subprocess.Popen([program_path()], env=env,
