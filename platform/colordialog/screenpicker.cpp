@@ -67,11 +67,12 @@ std::optional<PixelFormat> RootFormat(xcb_connection_t *c, xcb_window_t root)
     return std::nullopt;
 }
 
+// The 8-bit value nearest to a channel of any width.
 int Channel(std::uint32_t pixel, std::uint32_t mask)
 {
     const int shift = __builtin_ctz(mask);
     const std::uint32_t max = mask >> shift;
-    return int(((pixel & mask) >> shift) * 255 / max);
+    return int((((pixel & mask) >> shift) * 255 + max / 2) / max);
 }
 
 // A part of the root window in its own pixels, which are the screen's.

@@ -1,0 +1,108 @@
+"""Picking a colour from the screen on X11, as the desktop around the dialog
+sees it: the colour taken is the nearest to the pixel at every depth of the
+display. The dialog's parts are read back through AT-SPI."""
+
+import os
+import subprocess
+import unittest
+
+from atspisession import Atspi, center, descendants, find, press
+import atspisession
+from shapecheck import ELLIPSE_CENTER
+from xsession import TIMEOUT, XSession, read_until, wait_until
+
+# Colours set on the root window, and the colour a pick reads there: the
+# server keeps a channel in as many bits as the depth gives it, and the
+# nearest 8-bit value to those bits is the one read.
+COLOURS_AT_DEPTH = [
+    (16, [("#848284", "#848284"),    # the pixel 0x8410
+          ("#123456", "#103552")]),  # 5, 6 and 5 bits: 2, 13, 10
+    (24, [("#3A5F0B", "#3A5F0B"),
+          ("#FFFFFF", "#FFFFFF")]),
+    (30, [("#7F7F7F", "#7F7F7F"),    # ten bits a channel: 508 each
+          ("#123456", "#123456")]),
+]
+
+
+class Dialog:
+    """The program with its colour dialog open, its tree on AT-SPI."""
+
+    def __init__(self, test, x):
+        self.test, self.x = test, x
+        self.app = x.start(env={
+            "DBUS_SESSION_BUS_ADDRESS": os.environ["DBUS_SESSION_BUS_ADDRESS"],
+            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+        })
+        self.app.wait_mapped()
+        root = wait_until(lambda: atspisession.application(self.app.process.pid),
+                          what="the program on the AT-SPI bus")
+        self.app.key("space")
+        self.window = self.app.wait_dialog()
+        self.tree = wait_until(lambda: find(root, "Color"), what="the dialog's tree")
+        self.button = self.part("Pick Screen Color", Atspi.Role.PUSH_BUTTON)
+        # A corner of the root that no window covers.
+        self.bare = (5, x.screen_size[1] - 5)
+
+    def part(self, name, role=None):
+        return wait_until(lambda: find(self.tree, name, role), what=name)
+
+    def shown(self):
+        """The colour the dialog shows, as its preview describes it."""
+        return self.part("New", Atspi.Role.IMAGE).get_description()
+
+    def focus(self):
+        """The name of the part that has the keyboard focus."""
+        atspisession.pump()
+        for node in descendants(self.tree):
+            if node.get_state_set().contains(Atspi.StateType.FOCUSED):
+                return node.get_name()
+        return None
+
+    def enabled(self):
+        return self.button.get_state_set().contains(Atspi.StateType.ENABLED)
+
+    def start(self, how):
+        """Starts a pick with the button's mnemonic, with Space on the
+        button once it has the focus, or with a click on it."""
+        if how == "mnemonic":
+            self.app.key("alt+p")
+        elif how == "space":
+            self.button.grab_focus()
+            wait_until(lambda: self.focus() == "Pick Screen Color", what="the button's focus")
+            self.app.key("space")
+        else:
+            self.x.run(["xdotool", "mousemove"] + [str(v) for v in center(self.button)] +
+                       ["click", "1"])
+        # Picking has begun once the button is disabled.
+        wait_until(lambda: not self.enabled(), what="the pick to begin")
+
+    def end(self, how):
+        if how.startswith("click"):
+            self.x.run(["xdotool", "click", how.split()[1]])
+        else:
+            self.x.run(["xdotool", "key", how])
+        wait_until(self.enabled, what="the pick to end")
+
+    def move_to_bare_root(self):
+        self.x.run(["xdotool", "mousemove", str(self.bare[0]), str(self.bare[1])])
+
+
+class PickingTest(unittest.TestCase):
+    def test_the_nearest_colour_at_every_depth(self):
+        for depth, cases in COLOURS_AT_DEPTH:
+            with self.subTest(depth=depth), \
+                    XSession(self, screens=["1280x1024x%d" % depth]) as x:
+                d = Dialog(self, x)
+                for root, read in cases:
+                    x.run(["xsetroot", "-solid", root])
+                    d.start("mnemonic")
+                    d.move_to_bare_root()
+                    # The colour under the pointer shows as it is read.
+                    self.assertEqual(read_until(d.shown, lambda shown: shown == read), read,
+                                     "%s at depth %d" % (root, depth))
+                    d.end("click 1")
+                    self.assertEqual(d.shown(), read, "%s at depth %d" % (root, depth))
+
+
+if __name__ == "__main__":
+    unittest.main()
