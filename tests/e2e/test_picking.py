@@ -1,6 +1,7 @@
 """Picking a colour from the screen on X11, as the desktop around the dialog
 sees it: the colour taken is the nearest to the pixel at every depth of the
-display. The dialog's parts are read back through AT-SPI."""
+display, and the focus is back where it was however a pick ends. The
+dialog's parts are read back through AT-SPI."""
 
 import os
 import subprocess
@@ -102,6 +103,42 @@ class PickingTest(unittest.TestCase):
                                      "%s at depth %d" % (root, depth))
                     d.end("click 1")
                     self.assertEqual(d.shown(), read, "%s at depth %d" % (root, depth))
+
+    def test_the_focus_is_back_where_it_was(self):
+        # How a pick starts, how it ends, and where the focus was at its
+        # start: on the basic colours, or on the button; with the full form
+        # open, the field that Qt would pass the focus on to follows it.
+        for start, end, full, focus in [
+                ("mnemonic", "Return", False, "Basic colors:"),
+                ("mnemonic", "click 1", False, "Basic colors:"),
+                ("mnemonic", "Escape", False, "Basic colors:"),
+                ("mnemonic", "click 3", False, "Basic colors:"),
+                ("space", "Return", False, "Pick Screen Color"),
+                ("space", "Escape", True, "Pick Screen Color"),
+                ("mouse", "click 1", False, "Pick Screen Color"),
+                ("mouse", "Return", True, "Pick Screen Color"),
+                ("mouse", "Escape", False, "Pick Screen Color"),
+        ]:
+            with self.subTest(start=start, end=end, full=full), XSession(self) as x:
+                x.run(["xsetroot", "-solid", "#3A5F0B"])
+                d = Dialog(self, x)
+                if full:
+                    press(d.part("Define Custom Colors", Atspi.Role.PUSH_BUTTON))
+                    wait_until(lambda: d.focus() not in (None, "Basic colors:"),
+                               what="the full form")
+                    d.part("Green", Atspi.Role.RADIO_BUTTON).grab_focus()
+                wait_until(lambda: d.focus() == "Basic colors:", what="the basic colours' focus")
+                d.start(start)
+                d.move_to_bare_root()
+                d.end(end)
+                self.assertEqual(read_until(d.focus, lambda now: now == focus), focus)
+                if focus == "Basic colors:" and end in ("Return", "click 1"):
+                    # Return now confirms the colour taken.
+                    d.app.key("Return")
+                    d.app.wait_dialog_closed()
+                    fill = read_until(lambda: d.app.client_image().pixel(*ELLIPSE_CENTER),
+                                      lambda fill: fill == (0x3A, 0x5F, 0x0B))
+                    self.assertEqual(fill, (0x3A, 0x5F, 0x0B))
 
 
 if __name__ == "__main__":
