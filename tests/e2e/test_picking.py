@@ -1,7 +1,9 @@
 """Picking a colour from the screen on X11, as the desktop around the dialog
 sees it: the colour taken is the nearest to the pixel at every depth of the
-display, and the focus is back where it was however a pick ends. The
-dialog's parts are read back through AT-SPI."""
+display; the focus is back where it was however a pick ends; and a pick
+that cannot grab the pointer or the keyboard does not start, grabs nothing
+and the button says why. The dialog's parts are read back through AT-SPI,
+the grabs from another X client."""
 
 import os
 import subprocess
@@ -23,6 +25,13 @@ COLOURS_AT_DEPTH = [
     (30, [("#7F7F7F", "#7F7F7F"),    # ten bits a channel: 508 each
           ("#123456", "#123456")]),
 ]
+
+
+def xgrab():
+    path = os.environ.get("OVALORA_XGRAB", "")
+    if not os.access(path, os.X_OK):
+        raise RuntimeError("OVALORA_XGRAB must name the grabbing client, not %r" % path)
+    return path
 
 
 class Dialog:
@@ -88,6 +97,29 @@ class Dialog:
         self.x.run(["xdotool", "mousemove", str(self.bare[0]), str(self.bare[1])])
 
 
+class Holder:
+    """Another client holding one grab until it is let go."""
+
+    def __init__(self, test, x, device):
+        self.process = subprocess.Popen([xgrab(), "hold", device], env=x.client_env(),
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        text=True)
+        test.addCleanup(self.let_go)
+        test.assertEqual(self.process.stdout.readline().strip(), "held")
+
+    def let_go(self):
+        if self.process.poll() is None:
+            self.process.stdin.close()
+            self.process.wait(timeout=TIMEOUT)
+            self.process.stdout.close()
+
+
+def grabs_free(x):
+    """What another client gets when it tries both grabs: 0 for each that
+    it got."""
+    return x.run([xgrab(), "try"]).strip()
+
+
 class PickingTest(unittest.TestCase):
     def test_the_nearest_colour_at_every_depth(self):
         for depth, cases in COLOURS_AT_DEPTH:
@@ -139,6 +171,38 @@ class PickingTest(unittest.TestCase):
                     fill = read_until(lambda: d.app.client_image().pixel(*ELLIPSE_CENTER),
                                       lambda fill: fill == (0x3A, 0x5F, 0x0B))
                     self.assertEqual(fill, (0x3A, 0x5F, 0x0B))
+
+    def test_no_pick_starts_while_another_program_holds_a_grab(self):
+        # A pick started with the device that is still free.
+        for held, start, why in [
+                ("pointer", "keyboard", "Another program holds the pointer"),
+                ("keyboard", "mouse", "Another program holds the keyboard"),
+        ]:
+            with self.subTest(held=held), XSession(self) as x:
+                x.run(["xsetroot", "-solid", "#3A5F0B"])
+                d = Dialog(self, x)
+                holder = Holder(self, x, held)
+                if start == "keyboard":
+                    d.app.key("alt+p")
+                else:
+                    x.run(["xdotool", "mousemove"] + [str(v) for v in center(d.button)] +
+                          ["click", "1"])
+                description = read_until(d.button.get_description,
+                                         lambda text: text.startswith(why))
+                self.assertTrue(description.startswith(why), description)
+                self.assertTrue(d.enabled())
+                # The other device is not kept grabbed.
+                free = "keyboard 0" if held == "pointer" else "pointer 0"
+                self.assertIn(free, grabs_free(x))
+                self.assertEqual(d.shown(), "#00FF00")
+                # Once the other program lets go, a pick starts again, and
+                # the button no longer says why not.
+                holder.let_go()
+                d.start("mnemonic")
+                self.assertEqual(d.button.get_description(), "")
+                d.move_to_bare_root()
+                d.end("click 1")
+                self.assertEqual(d.shown(), "#3A5F0B")
 
 
 if __name__ == "__main__":
