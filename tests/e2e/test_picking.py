@@ -1,9 +1,10 @@
 """Picking a colour from the screen on X11, as the desktop around the dialog
 sees it: the colour taken is the nearest to the pixel at every depth of the
-display; the focus is back where it was however a pick ends; and a pick
-that cannot grab the pointer or the keyboard does not start, grabs nothing
-and the button says why. The dialog's parts are read back through AT-SPI,
-the grabs from another X client."""
+display; the focus is back where it was however a pick ends; a pick that
+cannot grab the pointer or the keyboard does not start, grabs nothing and
+the button says why; and once a pick ends, other programs can grab the
+pointer and the keyboard again while the dialog stays open. The dialog's
+parts are read back through AT-SPI, the grabs from another X client."""
 
 import os
 import subprocess
@@ -203,6 +204,18 @@ class PickingTest(unittest.TestCase):
                 d.move_to_bare_root()
                 d.end("click 1")
                 self.assertEqual(d.shown(), "#3A5F0B")
+
+    def test_both_grabs_are_let_go_when_a_pick_ends(self):
+        for end in ("click 1", "Return", "Escape", "click 3"):
+            with self.subTest(end=end), XSession(self) as x:
+                d = Dialog(self, x)
+                d.start("mnemonic")
+                self.assertEqual(grabs_free(x), "pointer 1 keyboard 1")  # AlreadyGrabbed
+                d.move_to_bare_root()
+                d.end(end)
+                # At once: asked as soon as the button is enabled again.
+                self.assertEqual(grabs_free(x), "pointer 0 keyboard 0")
+                self.assertEqual(d.app.dialogs(), [d.window])
 
 
 if __name__ == "__main__":
