@@ -141,19 +141,20 @@ class PickingTest(unittest.TestCase):
         # How a pick starts, how it ends, and where the focus was at its
         # start: on the basic colours, or on the button; with the full form
         # open, the field that Qt would pass the focus on to follows it.
-        for start, end, full, focus in [
-                ("mnemonic", "Return", False, "Basic colors:"),
-                ("mnemonic", "click 1", False, "Basic colors:"),
-                ("mnemonic", "Escape", False, "Basic colors:"),
-                ("mnemonic", "click 3", False, "Basic colors:"),
-                ("space", "Return", False, "Pick Screen Color"),
-                ("space", "Escape", True, "Pick Screen Color"),
-                ("mouse", "click 1", False, "Pick Screen Color"),
-                ("mouse", "Return", True, "Pick Screen Color"),
-                ("mouse", "Escape", False, "Pick Screen Color"),
+        # A basic colour taken is chosen, and the focus goes to it.
+        for start, end, full, root, focus in [
+                ("mnemonic", "Return", False, "#3A5F0B", "Basic colors:"),
+                ("mnemonic", "click 1", False, "#FF0000", "Basic colors:"),
+                ("mnemonic", "Escape", False, "#3A5F0B", "Basic colors:"),
+                ("mnemonic", "click 3", False, "#3A5F0B", "Basic colors:"),
+                ("space", "Return", False, "#3A5F0B", "Pick Screen Color"),
+                ("space", "Escape", True, "#3A5F0B", "Pick Screen Color"),
+                ("mouse", "click 1", False, "#3A5F0B", "Pick Screen Color"),
+                ("mouse", "Return", True, "#3A5F0B", "Pick Screen Color"),
+                ("mouse", "Escape", False, "#3A5F0B", "Pick Screen Color"),
         ]:
-            with self.subTest(start=start, end=end, full=full), XSession(self) as x:
-                x.run(["xsetroot", "-solid", "#3A5F0B"])
+            with self.subTest(start=start, end=end, full=full, root=root), XSession(self) as x:
+                x.run(["xsetroot", "-solid", root])
                 d = Dialog(self, x)
                 if full:
                     press(d.part("Define Custom Colors", Atspi.Role.PUSH_BUTTON))
@@ -169,9 +170,10 @@ class PickingTest(unittest.TestCase):
                     # Return now confirms the colour taken.
                     d.app.key("Return")
                     d.app.wait_dialog_closed()
+                    rgb = tuple(bytes.fromhex(root[1:]))
                     fill = read_until(lambda: d.app.client_image().pixel(*ELLIPSE_CENTER),
-                                      lambda fill: fill == (0x3A, 0x5F, 0x0B))
-                    self.assertEqual(fill, (0x3A, 0x5F, 0x0B))
+                                      lambda fill: fill == rgb)
+                    self.assertEqual(fill, rgb)
 
     def test_no_pick_starts_while_another_program_holds_a_grab(self):
         # A pick started with the device that is still free.
