@@ -10,10 +10,11 @@ import os
 import subprocess
 import unittest
 
-from atspisession import Atspi, center, descendants, find, press
-import atspisession
-from shapecheck import ELLIPSE_CENTER
-from xsession import TIMEOUT, XSession, read_until, wait_until
+from desktop.atspi import Atspi, center, descendants, find, press
+from desktop import atspi
+from desktop.shape import ELLIPSE_CENTER
+from desktop.waits import TIMEOUT, read_until, wait_until
+from desktop.xsession import XSession
 
 # Colours set on the root window, and the colour a pick reads there: the
 # server keeps a channel in as many bits as the depth gives it, and the
@@ -45,7 +46,7 @@ class Dialog:
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
         })
         self.app.wait_mapped()
-        root = wait_until(lambda: atspisession.application(self.app.process.pid),
+        root = wait_until(lambda: atspi.application(self.app.process.pid),
                           what="the program on the AT-SPI bus")
         self.app.key("space")
         self.window = self.app.wait_dialog()
@@ -63,7 +64,7 @@ class Dialog:
 
     def focus(self):
         """The name of the part that has the keyboard focus."""
-        atspisession.pump()
+        atspi.pump()
         for node in descendants(self.tree):
             if node.get_state_set().contains(Atspi.StateType.FOCUSED):
                 return node.get_name()

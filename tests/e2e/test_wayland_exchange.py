@@ -12,10 +12,12 @@ import shutil
 import subprocess
 import unittest
 
-from atspisession import Atspi, find, press
-import atspisession
-from westonsession import start_weston, wayland_program_env
-from xsession import TIMEOUT, XSession, program_path, stop, wait_until
+from desktop.atspi import Atspi, find, press
+from desktop import atspi
+from desktop.processes import program_path, stop
+from desktop.waits import TIMEOUT, wait_until
+from desktop.wayland import start_weston, wayland_program_env
+from desktop.xsession import XSession
 
 # GTK's custom colour, and one that nothing on the desktop shows by itself.
 BRICK = (0xC8, 0x10, 0x20)
@@ -54,7 +56,7 @@ class WaylandExchangeTest(unittest.TestCase):
             program = subprocess.Popen([program_path()], env=env, stdin=subprocess.DEVNULL,
                                        stdout=out, stderr=subprocess.STDOUT)
         self.addCleanup(stop, program)
-        root = wait_until(lambda: atspisession.application(program.pid),
+        root = wait_until(lambda: atspi.application(program.pid),
                           what="the program on the AT-SPI bus")
         press(wait_until(lambda: find(root, "Button1", Atspi.Role.PUSH_BUTTON), what="Button1"))
         self.dialog = wait_until(lambda: find(root, "Color"), what="the colour dialog")
