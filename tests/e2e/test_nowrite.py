@@ -16,8 +16,10 @@ import subprocess
 import sys
 import unittest
 
-from shapecheck import BUTTON1_CENTER
-from xsession import XSession, program_path, wait_until
+from desktop.shape import BUTTON1_CENTER
+from desktop.processes import program_path
+from desktop.waits import wait_until
+from desktop.xsession import XSession
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 

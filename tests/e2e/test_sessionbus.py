@@ -15,8 +15,10 @@ import subprocess
 import sys
 import unittest
 
-from busclients import clients
-from xsession import XSession, wait_until, stop
+from desktop.bus import clients
+from desktop.processes import stop
+from desktop.waits import wait_until
+from desktop.xsession import XSession
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 

@@ -16,9 +16,11 @@ import sys
 import tempfile
 import unittest
 
-from busclients import clients
-from shapecheck import BUTTON1_CENTER
-from xsession import TIMEOUT, XSession, program_path, wait_until
+from desktop.bus import clients
+from desktop.processes import program_path
+from desktop.shape import BUTTON1_CENTER
+from desktop.waits import TIMEOUT, wait_until
+from desktop.xsession import XSession
 
 # Runs the program in its own process after setting up an odd start: the
 # signals at their default (a test runner may ignore SIGPIPE, and an

@@ -3,7 +3,7 @@ itself tells them."""
 
 import subprocess
 
-from xsession import TIMEOUT
+from desktop.waits import TIMEOUT
 
 
 def clients(address):
