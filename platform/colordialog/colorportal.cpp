@@ -149,23 +149,18 @@ void ColorPortal::Pick(QWindow *parent)
         PortalService, PortalPath, ScreenshotInterface, QStringLiteral("PickColor"));
     call << ParentWindow(parent) << QVariantMap{{QStringLiteral("handle_token"), token}};
     auto *watcher = new QDBusPendingCallWatcher(Bus().asyncCall(call), this);
-    const quint64 request = ++FRequest;
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, request](QDBusPendingCallWatcher *w) {
-                w->deleteLater();
-                // A request already answered or closed hears nothing more.
-                if (request != FRequest)
-                    return;
-                const QDBusPendingReply<QDBusObjectPath> reply = *w;
-                if (reply.isError()) {
-                    Unlisten();
-                    emit Cancelled();
-                    return;
-                }
-                // A portal older than handle tokens names a path of its own.
-                if (!FHandle.isEmpty() && reply.value().path() != FHandle)
-                    Listen(reply.value().path());
-            });
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
+        w->deleteLater();
+        const QDBusPendingReply<QDBusObjectPath> reply = *w;
+        if (reply.isError()) {
+            Unlisten();
+            emit Cancelled();
+            return;
+        }
+        // A portal older than handle tokens names a path of its own.
+        if (!FHandle.isEmpty() && reply.value().path() != FHandle)
+            Listen(reply.value().path());
+    });
 }
 
 void ColorPortal::Listen(const QString &handle)
@@ -189,7 +184,6 @@ void ColorPortal::Cancel()
 {
     if (FHandle.isEmpty())
         return;
-    ++FRequest;
     Bus().call(QDBusMessage::createMethodCall(PortalService, FHandle, RequestInterface,
                                               QStringLiteral("Close")),
                QDBus::NoBlock);
@@ -199,7 +193,6 @@ void ColorPortal::Cancel()
 void ColorPortal::Response(uint response, const QVariantMap &results)
 {
     Unlisten();
-    ++FRequest;
     // 0 is an answer; 1 the user cancelled, 2 the portal failed.
     const std::optional<QColor> color =
         response == 0 ? PortalColor(results.value(QStringLiteral("color"))) : std::nullopt;

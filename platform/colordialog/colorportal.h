@@ -52,5 +52,4 @@ private:
     bool FAvailable = false;
     QString FReason;
     QString FHandle;
-    quint64 FRequest = 0; // counts the requests asked, answered and closed
 };
