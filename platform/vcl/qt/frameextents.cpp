@@ -6,7 +6,6 @@
 #include <QScreen>
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -191,18 +190,6 @@ Kind &KindOf(bool fixedSize)
     return fixedSize ? fixed : sizeable;
 }
 
-// Device pixels in Qt's. A ratio as far from any screen's as a scale factor
-// of 1e-300 makes them; the result is kept to what a frame can be, so that
-// sizes grown by it stay numbers.
-int QtPixels(int devicePixels, qreal ratio)
-{
-    constexpr double Largest = 1 << 16;
-    const double pixels = devicePixels / ratio;
-    if (!std::isfinite(pixels))
-        return 0;
-    return int(std::lround(std::clamp(pixels, -Largest, Largest)));
-}
-
 } // namespace
 
 void PrefetchFrameExtents()
@@ -227,6 +214,6 @@ QMargins ExpectedFrameExtents(bool fixedSize)
     const QScreen *screen = QGuiApplication::primaryScreen();
     const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
     const QMargins &e = *k.answer;
-    return QMargins(QtPixels(e.left(), ratio), QtPixels(e.top(), ratio), QtPixels(e.right(), ratio),
-                    QtPixels(e.bottom(), ratio));
+    return QMargins(qRound(e.left() / ratio), qRound(e.top() / ratio), qRound(e.right() / ratio),
+                    qRound(e.bottom() / ratio));
 }
