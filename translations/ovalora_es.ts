@@ -364,6 +364,14 @@
         <source>This display offers no way to read the screen</source>
         <translation>Esta pantalla no permite leer su contenido</translation>
     </message>
+    <message>
+        <source>Another program holds the pointer, so picking could not start</source>
+        <translation>Otro programa tiene el puntero, así que no se pudo empezar a tomar el color</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard, so picking could not start</source>
+        <translation>Otro programa tiene el teclado, así que no se pudo empezar a tomar el color</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

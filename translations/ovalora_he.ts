@@ -364,6 +364,14 @@
         <source>This display offers no way to read the screen</source>
         <translation>תצוגה זו אינה מאפשרת לקרוא את המסך</translation>
     </message>
+    <message>
+        <source>Another program holds the pointer, so picking could not start</source>
+        <translation>תוכנית אחרת מחזיקה את הסמן, ולכן לא ניתן היה להתחיל בבחירת הצבע</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard, so picking could not start</source>
+        <translation>תוכנית אחרת מחזיקה את המקלדת, ולכן לא ניתן היה להתחיל בבחירת הצבע</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

@@ -364,6 +364,14 @@
         <source>This display offers no way to read the screen</source>
         <translation>Questo display non permette di leggere lo schermo</translation>
     </message>
+    <message>
+        <source>Another program holds the pointer, so picking could not start</source>
+        <translation>Un altro programma tiene il puntatore, quindi non è stato possibile iniziare a prelevare il colore</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard, so picking could not start</source>
+        <translation>Un altro programma tiene la tastiera, quindi non è stato possibile iniziare a prelevare il colore</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

@@ -364,6 +364,14 @@
         <source>This display offers no way to read the screen</source>
         <translation>이 디스플레이에서는 화면을 읽을 수 없습니다</translation>
     </message>
+    <message>
+        <source>Another program holds the pointer, so picking could not start</source>
+        <translation>다른 프로그램이 포인터를 잡고 있어 화면 색상 선택을 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard, so picking could not start</source>
+        <translation>다른 프로그램이 키보드를 잡고 있어 화면 색상 선택을 시작할 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

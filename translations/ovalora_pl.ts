@@ -364,6 +364,14 @@
         <source>This display offers no way to read the screen</source>
         <translation>Ten ekran nie pozwala odczytać swojej zawartości</translation>
     </message>
+    <message>
+        <source>Another program holds the pointer, so picking could not start</source>
+        <translation>Inny program przejął wskaźnik, więc nie można było zacząć wybierania koloru</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard, so picking could not start</source>
+        <translation>Inny program przejął klawiaturę, więc nie można było zacząć wybierania koloru</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

@@ -364,6 +364,14 @@
         <source>This display offers no way to read the screen</source>
         <translation>Esta tela não permite ler o seu conteúdo</translation>
     </message>
+    <message>
+        <source>Another program holds the pointer, so picking could not start</source>
+        <translation>Outro programa está com o ponteiro, por isso não foi possível começar a selecionar a cor</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard, so picking could not start</source>
+        <translation>Outro programa está com o teclado, por isso não foi possível começar a selecionar a cor</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

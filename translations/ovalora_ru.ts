@@ -364,6 +364,14 @@
         <source>This display offers no way to read the screen</source>
         <translation>Этот дисплей не позволяет считывать экран</translation>
     </message>
+    <message>
+        <source>Another program holds the pointer, so picking could not start</source>
+        <translation>Указатель захвачен другой программой, поэтому взять цвет не удалось</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard, so picking could not start</source>
+        <translation>Клавиатура захвачена другой программой, поэтому взять цвет не удалось</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

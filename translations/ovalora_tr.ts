@@ -364,6 +364,14 @@
         <source>This display offers no way to read the screen</source>
         <translation>Bu ekran, içeriğinin okunmasına izin vermiyor</translation>
     </message>
+    <message>
+        <source>Another program holds the pointer, so picking could not start</source>
+        <translation>İşaretçi başka bir programın elinde olduğundan renk seçmeye başlanamadı</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard, so picking could not start</source>
+        <translation>Klavye başka bir programın elinde olduğundan renk seçmeye başlanamadı</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
