@@ -273,10 +273,26 @@ void tst_ColorTranslations::everyTextIsTranslated()
     }
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u'\n')));
 
-    // The error box's own texts.
+    // What a text says of a colour and its place is kept: hex values, and
+    // numbers, in the language's digits or in ASCII.
+    const QRegularExpression values(QStringLiteral("#[0-9A-F]{6}|[0-9]+"));
+    QStringList lost;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        for (const QRegularExpressionMatch &match : values.globalMatch(english[i].text)) {
+            const QString value = match.captured();
+            const QString local =
+                value.startsWith(u'#') ? value : QLocale().toString(value.toInt());
+            if (!texts[i].text.contains(value) && !texts[i].text.contains(local))
+                lost.append(QStringLiteral("%1 \"%2\"").arg(texts[i].where, texts[i].text));
+        }
+    }
+    QVERIFY2(lost.isEmpty(), qPrintable(lost.join(u'\n')));
+
+    // The error box's own texts, the type's name kept.
     for (const char *source : {"Unknown exception.", "Exception of type %1."})
         QVERIFY2(QCoreApplication::translate("TApplication", source) != QLatin1StringView(source),
                  source);
+    QVERIFY(QCoreApplication::translate("TApplication", "Exception of type %1.").contains(u"%1"));
 }
 
 void tst_ColorTranslations::noTextIsCut_data()
