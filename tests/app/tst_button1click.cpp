@@ -1,6 +1,6 @@
 // Button1Click: the dialog preset to the current fill, the fill written only
 // on OK and always opaque, the custom colours kept between openings, and the
-// panel repainted whatever the outcome.
+// panel repainted whatever the outcome, and told to a screen reader.
 
 #include "application.h"
 #include "apptestmain.h"
@@ -11,6 +11,7 @@
 #include "vcl/qt/peer.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QLineEdit>
@@ -91,6 +92,8 @@ private slots:
     void cancelKeepsFillAndCustomColors();
     void everyOpeningPresetsTheCurrentFill();
     void confirmedCustomColorsComeBack();
+    void screenReaderHearsTheFill_data();
+    void screenReaderHearsTheFill();
 
 private:
     TMyPanel *FPanel = nullptr;
@@ -319,6 +322,37 @@ void tst_Button1Click::confirmedCustomColorsComeBack()
     QCOMPARE(third[1], UnsetCustomColor); // the cancelled cyan is forgotten
     CustomColorSlots fourth = slotsOfNextOpening("Red", false);
     QCOMPARE(fourth[1], 0xFF0000u);
+}
+
+void tst_Button1Click::screenReaderHearsTheFill_data()
+{
+    QTest::addColumn<TColor>("chosen");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("a basic colour, by its name") << TColor(0x000000FF) << "Red (#FF0000)";
+    QTest::newRow("a pale one") << TColor(0x00B2FFFF) << "Pale yellow (#FFFFB2)";
+    QTest::newRow("black") << TColor(0x00000000) << "Black (#000000)";
+    QTest::newRow("one with no name, by its hex") << TColor(0x00563412) << "#123456";
+    QTest::newRow("one step off a named one") << TColor(0x000000FE) << "#FE0000";
+}
+
+void tst_Button1Click::screenReaderHearsTheFill()
+{
+    QFETCH(TColor, chosen);
+    QFETCH(QString, description);
+    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(WidgetOf(FPanel));
+    QVERIFY(panel);
+    // The first paint tells the first fill.
+    QTRY_COMPARE(panel->text(QAccessible::Description), QString("Green (#00FF00)"));
+    QCOMPARE(panel->text(QAccessible::Name), QString("Ellipse"));
+    QCOMPARE(panel->role(), QAccessible::Graphic);
+
+    FakeColorDialog fake(nullptr);
+    fake.FOk = true;
+    fake.FReturned = chosen;
+    Form1->ColorDialog1 = &fake;
+    Form1->Button1Click(nullptr);
+    QTRY_COMPARE(panel->text(QAccessible::Description), description);
+    QCOMPARE(panel->text(QAccessible::Name), QString("Ellipse"));
 }
 
 OVALORA_APP_TEST_MAIN(tst_Button1Click)

@@ -6,12 +6,17 @@
 #include "vcl/controls.h"
 #include "vcl/core/backend.h"
 #include "vcl/forms.h"
+#include "vcl/qt/basiccolors.h"
 #include "vcl/qt/convert.h"
 #include "vcl/qt/fonts.h"
 #include "vcl/qt/mainicon.h"
 #include "vcl/qt/placement.h"
+#include "vcl/qt/recordedpaint.h"
 #include "vcl/stdctrls.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
@@ -23,6 +28,18 @@
 #include <xcb/xcb.h>
 
 namespace {
+
+// A colour in the colour dialog's words: its name where the palette has
+// one, with its hex value.
+QString SpokenColor(const QColor &color)
+{
+    const int basic = colorchoice::BasicColorIndex(color);
+    if (basic < 0)
+        return HexName(color);
+    const char *name = colorchoice::BasicColors()[std::size_t(basic)].name;
+    return QCoreApplication::translate("ColorChoiceDialog", "%1 (%2)", "colour name (hex value)")
+        .arg(QCoreApplication::translate("ColorChoiceDialog", name), HexName(color));
+}
 
 // What the peers of all kinds share. Interface is the framework's peer class
 // this one implements.
@@ -122,18 +139,48 @@ public:
 
 class CustomControlPeer;
 
-// The widget of a control that paints itself.
+// The widget of a control that paints itself. A screen reader learns what
+// its paint shows: the figure on top, with its colour's name, as the colour
+// dialog's swatches say it.
 class CustomControlWidget : public QWidget
 {
 public:
-    explicit CustomControlWidget(CustomControlPeer &peer) : FPeer(peer) {}
+    explicit CustomControlWidget(CustomControlPeer &peer);
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
+    void Describe(const std::optional<QColor> &ellipse);
+
     CustomControlPeer &FPeer;
 };
+
+// A control that shows a figure is a picture to a screen reader, a plain
+// pane otherwise.
+class CustomControlAccessible : public QAccessibleWidget
+{
+public:
+    explicit CustomControlAccessible(QWidget *widget) : QAccessibleWidget(widget) {}
+
+    QAccessible::Role role() const override
+    {
+        return widget()->accessibleName().isEmpty() ? QAccessible::Pane : QAccessible::Graphic;
+    }
+};
+
+QAccessibleInterface *AccessibleFor(const QString &, QObject *object)
+{
+    if (auto *widget = dynamic_cast<CustomControlWidget *>(object))
+        return new CustomControlAccessible(widget);
+    return nullptr;
+}
+
+CustomControlWidget::CustomControlWidget(CustomControlPeer &peer) : FPeer(peer)
+{
+    static const bool accessibleInstalled = (QAccessible::installFactory(AccessibleFor), true);
+    Q_UNUSED(accessibleInstalled);
+}
 
 class CustomControlPeer : public WidgetPeer<TControlPeer>
 {
@@ -156,8 +203,21 @@ private:
 
 void CustomControlWidget::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    FPeer.PaintWith(painter);
+    RecordedPaint paint(*this);
+    FPeer.PaintWith(paint.Painter());
+    Describe(paint.FilledEllipse());
+}
+
+void CustomControlWidget::Describe(const std::optional<QColor> &ellipse)
+{
+    const QString name =
+        ellipse ? QCoreApplication::translate("CustomControl", "Ellipse") : QString();
+    const QString description = ellipse ? SpokenColor(*ellipse) : QString();
+    // Each change reaches a listening screen reader as an event.
+    if (name != accessibleName())
+        setAccessibleName(name);
+    if (description != accessibleDescription())
+        setAccessibleDescription(description);
 }
 
 class FormPeer : public WidgetPeer<TFormPeer>
