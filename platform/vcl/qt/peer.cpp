@@ -6,8 +6,8 @@
 #include "vcl/controls.h"
 #include "vcl/core/backend.h"
 #include "vcl/forms.h"
-#include "vcl/qt/basiccolors.h"
 #include "vcl/qt/convert.h"
+#include "vcl/qt/dialogs.h"
 #include "vcl/qt/fonts.h"
 #include "vcl/qt/mainicon.h"
 #include "vcl/qt/placement.h"
@@ -28,18 +28,6 @@
 #include <xcb/xcb.h>
 
 namespace {
-
-// A colour in the colour dialog's words: its name where the palette has
-// one, with its hex value.
-QString SpokenColor(const QColor &color)
-{
-    const int basic = colorchoice::BasicColorIndex(color);
-    if (basic < 0)
-        return HexName(color);
-    const char *name = colorchoice::BasicColors()[std::size_t(basic)].name;
-    return QCoreApplication::translate("ColorChoiceDialog", "%1 (%2)", "colour name (hex value)")
-        .arg(QCoreApplication::translate("ColorChoiceDialog", name), HexName(color));
-}
 
 // What the peers of all kinds share. Interface is the framework's peer class
 // this one implements.
@@ -212,7 +200,7 @@ void CustomControlWidget::Describe(const std::optional<QColor> &ellipse)
 {
     const QString name =
         ellipse ? QCoreApplication::translate("CustomControl", "Ellipse") : QString();
-    const QString description = ellipse ? SpokenColor(*ellipse) : QString();
+    const QString description = ellipse ? ColorInWords(*ellipse) : QString();
     // Each change reaches a listening screen reader as an event.
     if (name != accessibleName())
         setAccessibleName(name);

@@ -1,7 +1,6 @@
-#include "vcl/qt/screenpicker.h"
+#include "colordialog/screenpicker.h"
 
-#include "vcl/qt/colorportal.h"
-#include "vcl/qt/xcbreply.h"
+#include "colordialog/colorportal.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -20,9 +19,10 @@ namespace {
 // Pixels read either side of the hot spot, for the magnified view.
 constexpr int AroundRadius = 5;
 
-template <typename T> XcbReply<T> Own(T *reply)
+// A reply of xcb's, freed with free().
+template <typename T> std::unique_ptr<T, decltype(&std::free)> Own(T *reply)
 {
-    return XcbReply<T>(reply);
+    return {reply, &std::free};
 }
 
 xcb_connection_t *Connection()

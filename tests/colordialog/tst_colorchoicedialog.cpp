@@ -1,8 +1,8 @@
 // The colour-choice dialog on its own: what it preselects, how its controls
 // stay in step, the custom slots, its two forms and its keyboard paths.
 
+#include "colordialog/colorchoicedialog.h"
 #include "dialogdriver.h"
-#include "vcl/qt/colorchoicedialog.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

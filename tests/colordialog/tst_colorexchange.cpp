@@ -1,10 +1,10 @@
 // Colours in and out of the colour dialog: drops, the clipboard, a double
 // click, and the screen picker's button where it cannot pick.
 
+#include "colordialog/colorchoicedialog.h"
+#include "colordialog/colormime.h"
+#include "colordialog/colorportal.h"
 #include "dialogdriver.h"
-#include "vcl/qt/colorchoicedialog.h"
-#include "vcl/qt/colormime.h"
-#include "vcl/qt/colorportal.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,8 +2,8 @@
 // mnemonics that do not clash and reach their controls, and right to left
 // laid out and painted as a mirror image.
 
+#include "colordialog/colorchoicedialog.h"
 #include "dialogdriver.h"
-#include "vcl/qt/colorchoicedialog.h"
 #include "vcl/qt/translations.h"
 
 #include <QAbstractButton>
