@@ -280,8 +280,15 @@ QWidget *ColorChoiceDialog::BuildUiCustom()
     layout->addWidget(FCustomGrid);
     connect(FCustomGrid, &SwatchGrid::Picked, this, [this](int i) {
         // A slot the user chooses is where Add goes; a set one also gives
-        // its colour, an empty one only the place.
+        // its colour, an empty one only the place. With every slot set, a
+        // colour being defined that no slot holds would be lost: choosing
+        // a slot then only marks it for replacing, until it is chosen again.
+        const bool keepDefined = NextUnsetSlot(0) < 0 && i != FAddTarget &&
+                                 std::find(FCustomColors.begin(), FCustomColors.end(),
+                                           ColorRefOf(Color())) == FCustomColors.end();
         SetAddTarget(i);
+        if (keepDefined)
+            return;
         const auto color = ColorOfRef(FCustomColors[std::size_t(i)]);
         if (color)
             SetRgb(*color);

@@ -138,6 +138,8 @@ private slots:
     void addNeverOverwritesAnUnchosenSlot_data();
     void addNeverOverwritesAnUnchosenSlot();
     void whereAddGoesIsNotTheChosenColor();
+    void withEverySlotSetChoosingOneKeepsTheDefinedColor_data();
+    void withEverySlotSetChoosingOneKeepsTheDefinedColor();
     void addByMnemonicTakesTheColorShown_data();
     void addByMnemonicTakesTheColorShown();
     void shortFormShowsTheColorAndGoesBackToInitial();
@@ -460,6 +462,53 @@ void tst_ColorChoiceDialog::whereAddGoesIsNotTheChosenColor()
     QCOMPARE(d->CustomColors()[2], 0x563412u);
     QVERIFY(!next->accessibleDescription().contains(here));
     QCOMPARE(CustomSwatch(d.dialog.get(), 3)->accessibleDescription(), here);
+}
+
+void tst_ColorChoiceDialog::withEverySlotSetChoosingOneKeepsTheDefinedColor_data()
+{
+    // The slots hold 0x010101 times their number: slot 3 holds #040404.
+    QTest::addColumn<int>("setBefore");
+    QTest::addColumn<QColor>("defined");
+    QTest::addColumn<QList<int>>("chosen"); // slots clicked in turn
+    QTest::addColumn<QColor>("shown");      // the colour after the clicks
+    QTest::addColumn<int>("addedTo");       // where Add then stores it
+    const QColor own(0x12, 0x34, 0x56);
+    QTest::newRow("all set: the slot is marked, the colour kept")
+        << 16 << own << QList<int>{3} << own << 3;
+    QTest::newRow("all set, another slot after: that one is marked")
+        << 16 << own << QList<int>{3, 7} << own << 7;
+    QTest::newRow("all set, chosen again: its colour is taken")
+        << 16 << own << QList<int>{3, 3} << QColor(0x04, 0x04, 0x04) << 3;
+    QTest::newRow("all set, the colour is a slot's: the chosen slot's is taken")
+        << 16 << QColor(0x02, 0x02, 0x02) << QList<int>{3} << QColor(0x04, 0x04, 0x04) << 3;
+    QTest::newRow("one unset: the slot's colour is taken")
+        << 15 << own << QList<int>{3} << QColor(0x04, 0x04, 0x04) << 3;
+}
+
+void tst_ColorChoiceDialog::withEverySlotSetChoosingOneKeepsTheDefinedColor()
+{
+    QFETCH(int, setBefore);
+    QFETCH(QColor, defined);
+    QFETCH(QList<int>, chosen);
+    QFETCH(QColor, shown);
+    QFETCH(int, addedTo);
+    CustomColorSlots custom = UnsetSlots();
+    for (int i = 0; i < setBefore; ++i)
+        custom[std::size_t(i)] = 0x010101u * std::uint32_t(i + 1);
+    const Opened d = Open(QColor(Qt::green), custom, true);
+    TypeInto(Named(d.dialog.get(), "Hex color"), defined.name());
+    for (int slot : chosen)
+        QTest::mouseClick(CustomSwatch(d.dialog.get(), slot), Qt::LeftButton);
+    QCOMPARE(d->Color(), shown);
+    QCOMPARE(Named<QLineEdit>(d.dialog.get(), "Hex color")->text(), shown.name().toUpper());
+    QCOMPARE(CustomSwatch(d.dialog.get(), addedTo)->accessibleDescription(),
+             "Add to Custom Colors puts the color here");
+    QPushButton *add = Button(d.dialog.get(), "Add to Custom Colors");
+    QVERIFY(add->isEnabled());
+    QTest::mouseClick(add, Qt::LeftButton);
+    CustomColorSlots expected = custom;
+    expected[std::size_t(addedTo)] = ToColorRef(shown);
+    QCOMPARE(d->CustomColors(), expected);
 }
 
 void tst_ColorChoiceDialog::addByMnemonicTakesTheColorShown_data()
