@@ -32,6 +32,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -44,6 +45,38 @@ QString CustomName(int slot, const std::optional<QColor> &color)
     return ColorChoiceDialog::tr("Custom color %1, %2")
         .arg(slot + 1)
         .arg(color ? HexName(*color) : ColorChoiceDialog::tr("unset"));
+}
+
+// How well text of one colour reads on another: the ratio of their relative
+// luminances, each offset by 0.05, from 1 to 21.
+double Contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto linear = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The red of text that is no colour: #C00000 where it reads on the field
+// at 4.5:1, else the nearest red in lightness that does, darker on a light
+// field, lighter on a dark one.
+QColor AlarmRed(const QColor &field)
+{
+    constexpr double MinContrast = 4.5;
+    const QColor base(0xC0, 0x00, 0x00);
+    const double lightness = base.lightnessF();
+    for (int step = 0; step <= 100; ++step) {
+        for (const double l : {lightness - step / 100.0, lightness + step / 100.0}) {
+            const QColor red = QColor::fromHslF(0, 1, std::clamp(l, 0.0, 1.0));
+            if (Contrast(red, field) >= MinContrast)
+                return red;
+        }
+    }
+    return field.lightnessF() < 0.5 ? Qt::white : Qt::black;
 }
 
 // A colour as users type, paste or drop it, in any form the core reads.
@@ -502,15 +535,30 @@ void ColorChoiceDialog::MarkHex(bool invalid, const QString &why)
     FHexWarning->setText(warning);
     if (invalid) {
         FHexEdit->addAction(FHexWarning, QLineEdit::TrailingPosition);
-        QPalette alarmed = FHexEdit->palette();
-        alarmed.setColor(QPalette::Text, QColor(0xC0, 0x00, 0x00));
-        FHexEdit->setPalette(alarmed);
+        ShowHexAlarm();
     } else {
         FHexEdit->removeAction(FHexWarning);
         FHexEdit->setPalette(QPalette());
     }
     FHexEdit->setAccessibleDescription(invalid ? FHexWarning->text() : QString());
     FHexEdit->setToolTip(FHexEdit->accessibleDescription());
+}
+
+void ColorChoiceDialog::ShowHexAlarm()
+{
+    // Only the text's colour is the field's own; the rest follows the
+    // dialog's palette.
+    QPalette alarmed;
+    alarmed.setColor(QPalette::Text, AlarmRed(palette().color(QPalette::Base)));
+    FHexEdit->setPalette(alarmed);
+}
+
+void ColorChoiceDialog::changeEvent(QEvent *event)
+{
+    // A new scheme: the mark keeps reading on the field's new colour.
+    if (event->type() == QEvent::PaletteChange && FHexInvalid)
+        ShowHexAlarm();
+    QDialog::changeEvent(event);
 }
 
 void ColorChoiceDialog::accept()

@@ -72,9 +72,11 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void BuildUi(bool fullOpen, bool preventFullOpen);
+    void ShowHexAlarm();
     QWidget *BuildUiPalette();
     QWidget *BuildUiCustom();
     QWidget *BuildUiSamples();

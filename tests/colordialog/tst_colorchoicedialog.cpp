@@ -13,10 +13,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPalette>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QTest>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -113,6 +115,28 @@ QImage Rendered(QWidget *w, qreal scale)
     return image;
 }
 
+// WCAG's contrast ratio of two colours, from 1 to 21.
+double Contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto linear = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A palette of dark fields, as a dark Qt theme gives.
+QPalette DarkFields(const QColor &base)
+{
+    QPalette dark(QColor(0x3C, 0x3C, 0x3C), QColor(0x32, 0x32, 0x32));
+    dark.setColor(QPalette::Base, base);
+    dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+    return dark;
+}
+
 std::uint32_t ToColorRef(const QColor &c)
 {
     return std::uint32_t(c.red()) | std::uint32_t(c.green()) << 8 | std::uint32_t(c.blue()) << 16;
@@ -135,6 +159,8 @@ private slots:
     void typedValuesStayInStepAndClamp();
     void typedOrPastedHex_data();
     void typedOrPastedHex();
+    void markOfTextThatIsNoColorReads_data();
+    void markOfTextThatIsNoColorReads();
     void addNeverOverwritesAnUnchosenSlot_data();
     void addNeverOverwritesAnUnchosenSlot();
     void whereAddGoesIsNotTheChosenColor();
@@ -396,6 +422,49 @@ void tst_ColorChoiceDialog::typedOrPastedHex()
     QCOMPARE(hex->accessibleDescription(), QString());
     QTest::mouseClick(Button(d.dialog.get(), "OK"), Qt::LeftButton);
     QCOMPARE(d->result(), int(QDialog::Accepted));
+}
+
+void tst_ColorChoiceDialog::markOfTextThatIsNoColorReads_data()
+{
+    QTest::addColumn<QPalette>("before"); // when the mark is made
+    QTest::addColumn<QPalette>("after");  // the scheme then
+    const QPalette light = QApplication::palette();
+    const QPalette dark = DarkFields(QColor(0x3D, 0x3D, 0x3D));
+    QTest::newRow("light") << light << light;
+    QTest::newRow("dark") << dark << dark;
+    QTest::newRow("grey fields") << DarkFields(QColor(0x80, 0x80, 0x80))
+                                 << DarkFields(QColor(0x80, 0x80, 0x80));
+    QTest::newRow("near black fields") << DarkFields(Qt::black) << DarkFields(Qt::black);
+    QTest::newRow("light, then dark while marked") << light << dark;
+    QTest::newRow("dark, then light while marked") << dark << light;
+}
+
+void tst_ColorChoiceDialog::markOfTextThatIsNoColorReads()
+{
+    QFETCH(QPalette, before);
+    QFETCH(QPalette, after);
+    const QPalette own = QApplication::palette();
+    const auto restore = qScopeGuard([own] { QApplication::setPalette(own); });
+    QApplication::setPalette(before);
+    const Opened d = Open(QColor(0x12, 0x34, 0x56), UnsetSlots(), true);
+    auto *hex = Named<QLineEdit>(d.dialog.get(), "Hex color");
+    TypeInto(hex, "#1234567"); // past six digits: marked at once
+    QCOMPARE(hex->accessibleDescription(), QString("Not a color"));
+    QApplication::setPalette(after);
+    // The new scheme reaches the widgets through the event loop.
+    QTRY_COMPARE(hex->palette().color(QPalette::Base), after.color(QPalette::Base));
+    const QColor mark = hex->palette().color(QPalette::Text);
+    const QColor field = hex->palette().color(QPalette::Base);
+    QVERIFY2(Contrast(mark, field) >= 4.5,
+             qPrintable(QString("%1 on %2").arg(mark.name(), field.name())));
+    // Still a red, and still beside its warning icon.
+    QCOMPARE(mark.hslHue(), 0);
+    QVERIFY(mark.red() > mark.green());
+    QCOMPARE(hex->actions().size(), 1);
+    // Valid again: the field's own text colour.
+    TypeInto(hex, "#123456");
+    QCOMPARE(hex->palette().color(QPalette::Text), after.color(QPalette::Text));
+    QVERIFY(hex->actions().isEmpty());
 }
 
 void tst_ColorChoiceDialog::addNeverOverwritesAnUnchosenSlot_data()
