@@ -12,10 +12,11 @@ import subprocess
 import sys
 import unittest
 
-from atspisession import Atspi, find, press
-import atspisession
-from westonsession import start_weston
-from xsession import program_path, stop, wait_until
+from desktop.atspi import Atspi, find, press
+from desktop import atspi
+from desktop.wayland import start_weston
+from desktop.processes import program_path, stop
+from desktop.waits import wait_until
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -57,7 +58,7 @@ class WaylandPickerTest(unittest.TestCase):
         return program
 
     def open_dialog(self, program):
-        root = wait_until(lambda: atspisession.application(program.pid),
+        root = wait_until(lambda: atspi.application(program.pid),
                           what="the program on the AT-SPI bus")
         press(wait_until(lambda: find(root, "Button1", Atspi.Role.PUSH_BUTTON), what="Button1"))
         dialog = wait_until(lambda: find(root, "Color"), what="the colour dialog")
@@ -91,7 +92,7 @@ class WaylandPickerTest(unittest.TestCase):
         self.assertEqual([c["method"] for c in calls], ["PickColor"])
         self.assertTrue(calls[0]["options"].get("handle_token"), calls[0])
         press(find(dialog, "OK", Atspi.Role.PUSH_BUTTON))
-        wait_until(lambda: find(atspisession.application(program.pid), "Color") is None,
+        wait_until(lambda: find(atspi.application(program.pid), "Color") is None,
                    what="the dialog to close")
 
     def test_a_cancelled_request_changes_nothing(self):

@@ -6,7 +6,8 @@ import shutil
 import subprocess
 import tempfile
 
-from xsession import stop, wait_until
+from desktop.processes import stop
+from desktop.waits import wait_until
 
 
 def start_weston(test):
