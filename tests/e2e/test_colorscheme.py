@@ -8,8 +8,10 @@ import os
 import subprocess
 import unittest
 
-from shapecheck import ELLIPSE_CENTER, GREEN, WHITE
-from xsession import TIMEOUT, XSession, read_until, stop, wait_until
+from desktop.processes import stop
+from desktop.shape import ELLIPSE_CENTER, GREEN, WHITE
+from desktop.waits import TIMEOUT, read_until, wait_until
+from desktop.xsession import XSession
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 # Debian's own Python, which has the GLib bindings the stand-in uses.
