@@ -12,6 +12,7 @@
 #include "colordialog/screenpicker.h"
 #include "colordialog/swatchgrid.h"
 #include "vcl/core/colortext.h"
+#include "vcl/core/hslcolor.h"
 #include "vcl/core/placement.h"
 
 #include <QAccessible>
@@ -47,20 +48,6 @@ QString CustomName(int slot, const std::optional<QColor> &color)
         .arg(color ? HexName(*color) : ColorChoiceDialog::tr("unset"));
 }
 
-// How well text of one colour reads on another: the ratio of their relative
-// luminances, each offset by 0.05, from 1 to 21.
-double Contrast(const QColor &a, const QColor &b)
-{
-    const auto luminance = [](const QColor &c) {
-        const auto linear = [](double v) {
-            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The red of text that is no colour: #C00000 where it reads on the field
 // at 4.5:1, else the nearest red in lightness that does, darker on a light
 // field, lighter on a dark one.
@@ -72,7 +59,7 @@ QColor AlarmRed(const QColor &field)
     for (int step = 0; step <= 100; ++step) {
         for (const double l : {lightness - step / 100.0, lightness + step / 100.0}) {
             const QColor red = QColor::fromHslF(0, 1, std::clamp(l, 0.0, 1.0));
-            if (Contrast(red, field) >= MinContrast)
+            if (ContrastRatio(ToRgb(red), ToRgb(field)) >= MinContrast)
                 return red;
         }
     }

@@ -2,7 +2,9 @@
 // stay in step, the custom slots, its two forms and its keyboard paths.
 
 #include "colordialog/colorchoicedialog.h"
+#include "colordialog/colorconvert.h"
 #include "dialogdriver.h"
+#include "vcl/core/hslcolor.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -113,19 +115,6 @@ QImage Rendered(QWidget *w, qreal scale)
     image.fill(w->palette().color(QPalette::Window));
     w->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     return image;
-}
-
-// WCAG's contrast ratio of two colours, from 1 to 21.
-double Contrast(const QColor &a, const QColor &b)
-{
-    const auto luminance = [](const QColor &c) {
-        const auto linear = [](double v) {
-            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // A palette of dark fields, as a dark Qt theme gives.
@@ -455,7 +444,7 @@ void tst_ColorChoiceDialog::markOfTextThatIsNoColorReads()
     QTRY_COMPARE(hex->palette().color(QPalette::Base), after.color(QPalette::Base));
     const QColor mark = hex->palette().color(QPalette::Text);
     const QColor field = hex->palette().color(QPalette::Base);
-    QVERIFY2(Contrast(mark, field) >= 4.5,
+    QVERIFY2(ContrastRatio(ToRgb(mark), ToRgb(field)) >= 4.5,
              qPrintable(QString("%1 on %2").arg(mark.name(), field.name())));
     // Still a red, and still beside its warning icon.
     QCOMPARE(mark.hslHue(), 0);

@@ -3,7 +3,9 @@
 // start, what SettingChanged says later, and what either may send that is
 // not a preference.
 
+#include "vcl/core/hslcolor.h"
 #include "vcl/qt/colorscheme.h"
+#include "vcl/qt/convert.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -14,7 +16,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cmath>
 #include <functional>
 
 Q_DECLARE_METATYPE(std::function<QDBusMessage(const QDBusMessage &)>)
@@ -283,16 +284,8 @@ void tst_ColorScheme::noBusChangesNothing()
 void tst_ColorScheme::darkPaletteReadsWell()
 {
     // Text on every background it is drawn on, at 4.5:1 or better.
-    const auto luminance = [](const QColor &c) {
-        const auto channel = [](double v) {
-            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
-               0.0722 * channel(c.blueF());
-    };
-    const auto contrast = [&](const QColor &a, const QColor &b) {
-        const double la = luminance(a), lb = luminance(b);
-        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    const auto contrast = [](const QColor &a, const QColor &b) {
+        return ContrastRatio(UnpackRgb(QColorToColor(a)), UnpackRgb(QColorToColor(b)));
     };
     const QPalette dark = ColorSchemeFollower::DarkPalette();
     const std::pair<QPalette::ColorRole, QPalette::ColorRole> pairs[] = {
