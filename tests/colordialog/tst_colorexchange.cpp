@@ -79,6 +79,15 @@ bool Drop(QWidget *target, const QVariant &payload)
     return dropped.isAccepted();
 }
 
+// The pointer moved to at with the left button held, as between a press and
+// its release.
+void MoveHeld(QWidget *widget, const QPoint &at)
+{
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
 // A listening Unix socket at path, closed with the object.
 struct UnixSocket
 {
@@ -355,9 +364,7 @@ void tst_ColorExchange::copyingPartOfTheHexText()
         const QPoint start = pointAt(from), end = pointAt(to);
         QVERIFY(start.x() >= 0 && end.x() >= 0);
         QTest::mousePress(hex, Qt::LeftButton, {}, start);
-        QMouseEvent move(QEvent::MouseMove, end, hex->mapToGlobal(end), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(hex, &move);
+        MoveHeld(hex, end);
         QTest::mouseRelease(hex, Qt::LeftButton, {}, end);
     }
     QCOMPARE(hex->selectedText(), expected);
@@ -410,9 +417,7 @@ void tst_ColorExchange::aClickThatMovesALittleStillChooses()
     cancel.start(10);
     const QPoint at = button->rect().center();
     QTest::mousePress(button, Qt::LeftButton, {}, at);
-    QMouseEvent move(QEvent::MouseMove, at + moved, button->mapToGlobal(at + moved), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(button, &move);
+    MoveHeld(button, at + moved);
     QTest::mouseRelease(button, Qt::LeftButton, {}, at + moved);
     QVERIFY(!dragged);
     QCOMPARE(d->Color(), expected);
