@@ -94,6 +94,7 @@ private slots:
     void confirmedCustomColorsComeBack();
     void screenReaderHearsTheFill_data();
     void screenReaderHearsTheFill();
+    void panelLooksTheSameOnceAScreenReaderAsks();
 
 private:
     TMyPanel *FPanel = nullptr;
@@ -353,6 +354,18 @@ void tst_Button1Click::screenReaderHearsTheFill()
     Form1->Button1Click(nullptr);
     QTRY_COMPARE(panel->text(QAccessible::Description), description);
     QCOMPARE(panel->text(QAccessible::Name), QString("Ellipse"));
+}
+
+// Its paint is recorded from then on, and played onto the window.
+void tst_Button1Click::panelLooksTheSameOnceAScreenReaderAsks()
+{
+    QWidget *widget = WidgetOf(FPanel);
+    FPanel->FBrushColor = 0xFF123456;
+    const QImage before = widget->grab().toImage();
+    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(panel);
+    QTRY_COMPARE(panel->text(QAccessible::Description), QString("#123456"));
+    QCOMPARE(widget->grab().toImage(), before);
 }
 
 OVALORA_APP_TEST_MAIN(tst_Button1Click)

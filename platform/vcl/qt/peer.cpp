@@ -129,11 +129,21 @@ class CustomControlPeer;
 
 // The widget of a control that paints itself. A screen reader learns what
 // its paint shows: the figure on top, with its colour's name, as the colour
-// dialog's swatches say it.
+// dialog's swatches say it. Paints are recorded for that only once a screen
+// reader has asked about the widget; until then they go straight to it.
 class CustomControlWidget : public QWidget
 {
 public:
     explicit CustomControlWidget(CustomControlPeer &peer);
+
+    // A screen reader asked: the next paint, and each after it, tells it.
+    void Listen()
+    {
+        if (FListened)
+            return;
+        FListened = true;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -142,26 +152,17 @@ private:
     void Describe(const std::optional<QColor> &ellipse);
 
     CustomControlPeer &FPeer;
+    bool FListened = false;
 };
 
-// A control that shows a figure is a picture to a screen reader, a plain
-// pane otherwise.
-class CustomControlAccessible : public QAccessibleWidget
-{
-public:
-    explicit CustomControlAccessible(QWidget *widget) : QAccessibleWidget(widget) {}
-
-    QAccessible::Role role() const override
-    {
-        return widget()->accessibleName().isEmpty() ? QAccessible::Pane : QAccessible::Graphic;
-    }
-};
-
+// To a screen reader, a control that paints itself is a picture.
 QAccessibleInterface *AccessibleFor(const QString &, QObject *object)
 {
-    if (auto *widget = dynamic_cast<CustomControlWidget *>(object))
-        return new CustomControlAccessible(widget);
-    return nullptr;
+    auto *widget = dynamic_cast<CustomControlWidget *>(object);
+    if (!widget)
+        return nullptr;
+    widget->Listen();
+    return new QAccessibleWidget(widget, QAccessible::Graphic);
 }
 
 CustomControlWidget::CustomControlWidget(CustomControlPeer &peer) : FPeer(peer)
@@ -191,6 +192,11 @@ private:
 
 void CustomControlWidget::paintEvent(QPaintEvent *)
 {
+    if (!FListened) {
+        QPainter painter(this);
+        FPeer.PaintWith(painter);
+        return;
+    }
     RecordedPaint paint(*this);
     FPeer.PaintWith(paint.Painter());
     Describe(paint.FilledEllipse());
