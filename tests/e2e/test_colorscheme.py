@@ -123,18 +123,24 @@ class ColorSchemeTest(unittest.TestCase):
                 app.close()
                 self.assertEqual(app.wait(), 0)
 
-    def test_nothing_waits_for_a_portal_that_does_not_answer(self):
-        x = self.session()
-        bus = self.start_bus(x.workdir)
-        portal = self.start_portal(bus, "silent")
-        app = self.start(x, bus)
-        # Drawn in its own scheme long before the portal's call would end.
-        self.face(app, want_dark=False)
-        # And still listening.
-        self.send(portal, "emit %s uint32 1" % SCHEME)
-        self.face(app, want_dark=True)
-        app.close()
-        self.assertEqual(app.wait(timeout=TIMEOUT), 0)
+    def test_an_answer_that_is_no_preference_changes_nothing(self):
+        # The exact table is tst_colorscheme's; here the program is seen to
+        # start in its own scheme and to go on listening after each.
+        for what, answer in (("no answer", "silent"), ("an error", "error"),
+                             ("not in a variant", "bare:uint32 1"),
+                             ("a signed number", "int32 1"), ("a word", "'prefer-dark'")):
+            with self.subTest(what):
+                x = self.session()
+                bus = self.start_bus(x.workdir)
+                portal = self.start_portal(bus, answer)
+                app = self.start(x, bus)
+                # Drawn in its own scheme, long before an unanswered call
+                # would end.
+                self.face(app, want_dark=False)
+                self.send(portal, "emit %s uint32 1" % SCHEME)
+                self.face(app, want_dark=True)
+                app.close()
+                self.assertEqual(app.wait(timeout=TIMEOUT), 0)
 
     def test_without_a_portal_or_a_bus_nothing_changes(self):
         for what in ("a bus without a portal", "no bus"):

@@ -12,8 +12,6 @@ name, then reads commands, one a line, and prints "done" after each once
 the bus has passed it on:
 
     emit NAMESPACE KEY VALUE          SettingChanged from the portal
-    emit-other NAMESPACE KEY VALUE    the same from another connection
-    emit-bare NAMESPACE KEY VALUE     from the portal, VALUE not in a variant
 """
 
 import sys
@@ -47,10 +45,6 @@ def main():
     answer = sys.argv[1]
     loop = GLib.MainLoop()
     connection = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    address = Gio.dbus_address_get_for_bus_sync(Gio.BusType.SESSION, None)
-    other = Gio.DBusConnection.new_for_address_sync(
-        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
-        Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
     held = []
 
     def method_call(conn, sender, path, interface, method, params, invocation):
@@ -80,13 +74,11 @@ def main():
                        Gio.DBusCallFlags.NONE, -1, None)
 
     def command(line):
-        verb, namespace, key, text = line.split(" ", 3)
+        _, namespace, key, text = line.split(" ", 3)
         value = GLib.Variant.parse(None, text, None, None)
-        body = (GLib.Variant.new_tuple(GLib.Variant("s", namespace), GLib.Variant("s", key), value)
-                if verb == "emit-bare" else GLib.Variant("(ssv)", (namespace, key, value)))
-        sender = other if verb == "emit-other" else connection
-        sender.emit_signal(None, PATH, INTERFACE, "SettingChanged", body)
-        flushed(sender)
+        connection.emit_signal(None, PATH, INTERFACE, "SettingChanged",
+                               GLib.Variant("(ssv)", (namespace, key, value)))
+        flushed(connection)
         print("done", flush=True)
         return False
 
