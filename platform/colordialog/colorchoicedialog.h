@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QMargins>
+#include <QPointer>
 #include <functional>
 
 class ColorExchange;
@@ -106,6 +107,8 @@ private:
     void BuildUiExchange();
     void UpdatePickButton();
     void StartPicking();
+    // However a pick ends: the button back, and the focus where it was.
+    void EndPicking();
     void ShowHovered(const QColor &color);
     void RestoreBeforePicking();
     // A colour from outside becomes the current one, as a swatch click does.
@@ -158,4 +161,5 @@ private:
     PickMagnifier *FMagnifier = nullptr;
     ColorExchange *FExchange = nullptr;
     Chosen FBeforePicking;
+    QPointer<QWidget> FFocusBeforePicking;
 };

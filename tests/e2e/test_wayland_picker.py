@@ -14,7 +14,7 @@ import unittest
 
 from desktop.atspi import Atspi, find, press
 from desktop import atspi
-from desktop.wayland import start_weston
+from desktop.wayland import start_weston, wayland_program_env
 from desktop.processes import program_path, stop
 from desktop.waits import wait_until
 
@@ -34,21 +34,10 @@ class WaylandPickerTest(unittest.TestCase):
         self.assertEqual(service.stdout.readline().strip(), "ready")
 
     def start_program(self, bus):
-        env = {name: value for name, value in os.environ.items()
-               if not name.startswith(("DISPLAY", "WAYLAND", "XDG_", "QT_", "DBUS_"))}
-        env.update({
-            "HOME": self.home,
-            "XDG_RUNTIME_DIR": os.path.join(self.home, "runtime"),
-            "WAYLAND_DISPLAY": self.socket,
-            "QT_QPA_PLATFORM": "wayland",
-            "QT_QPA_PLATFORMTHEME": "",
-            "QT_STYLE_OVERRIDE": "Fusion",
-            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-        })
+        env = wayland_program_env(self.home, self.socket)
+        env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         if bus is not None:
             env["DBUS_SESSION_BUS_ADDRESS"] = bus
-        if "ASAN_OPTIONS" in env:
-            env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
         self.log = os.path.join(self.workdir, "program.log")
         with open(self.log, "wb") as out:
             program = subprocess.Popen([program_path()], env=env,

@@ -11,7 +11,7 @@ XSession`:
     screenshots   screenshots, and a client's windows waited for until drawn
     xsession      an X session: the server, a window manager, the program in it
     shape         what the main window's client area shows, places and colours
-    wayland       a headless weston compositor
+    wayland       a weston compositor, headless or inside an X session
     atspi         the desktop read through AT-SPI, on a private session bus
     wine          ovalora.exe under Wine in an X session
     peimage       a PE32 executable's headers and resources
