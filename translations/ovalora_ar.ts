@@ -342,6 +342,13 @@
     </message>
 </context>
 <context>
+    <name>CustomControl</name>
+    <message>
+        <source>Ellipse</source>
+        <translation>قطع ناقص</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -12,6 +12,7 @@
 #include "colordialog/screenpicker.h"
 #include "colordialog/swatchgrid.h"
 #include "vcl/core/colortext.h"
+#include "vcl/core/hslcolor.h"
 #include "vcl/core/placement.h"
 
 #include <QAccessible>
@@ -32,6 +33,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -44,6 +46,24 @@ QString CustomName(int slot, const std::optional<QColor> &color)
     return ColorChoiceDialog::tr("Custom color %1, %2")
         .arg(slot + 1)
         .arg(color ? HexName(*color) : ColorChoiceDialog::tr("unset"));
+}
+
+// The red of text that is no colour: #C00000 where it reads on the field
+// at 4.5:1, else the nearest red in lightness that does, darker on a light
+// field, lighter on a dark one.
+QColor AlarmRed(const QColor &field)
+{
+    constexpr double MinContrast = 4.5;
+    const QColor base(0xC0, 0x00, 0x00);
+    const double lightness = base.lightnessF();
+    for (int step = 0; step <= 100; ++step) {
+        for (const double l : {lightness - step / 100.0, lightness + step / 100.0}) {
+            const QColor red = QColor::fromHslF(0, 1, std::clamp(l, 0.0, 1.0));
+            if (ContrastRatio(ToRgb(red), ToRgb(field)) >= MinContrast)
+                return red;
+        }
+    }
+    return field.lightnessF() < 0.5 ? Qt::white : Qt::black;
 }
 
 // A colour as users type, paste or drop it, in any form the core reads.
@@ -113,6 +133,15 @@ ColorChoiceDialog::~ColorChoiceDialog()
     // focus and reports its edit: to a dialog that is no more, unless the
     // field is silenced first.
     disconnect(FHexEdit, nullptr, this, nullptr);
+}
+
+QString ColorChoiceDialog::ColorInWords(const QColor &color)
+{
+    const int basic = BasicColorIndex(color);
+    if (basic < 0)
+        return HexName(color);
+    return tr("%1 (%2)", "colour name (hex value)")
+        .arg(tr(BasicColors()[std::size_t(basic)].name), HexName(color));
 }
 
 QColor ColorChoiceDialog::Color() const
@@ -271,8 +300,15 @@ QWidget *ColorChoiceDialog::BuildUiCustom()
     layout->addWidget(FCustomGrid);
     connect(FCustomGrid, &SwatchGrid::Picked, this, [this](int i) {
         // A slot the user chooses is where Add goes; a set one also gives
-        // its colour, an empty one only the place.
+        // its colour, an empty one only the place. With every slot set, a
+        // colour being defined that no slot holds would be lost: choosing
+        // a slot then only marks it for replacing, until it is chosen again.
+        const bool keepDefined = NextUnsetSlot(0) < 0 && i != FAddTarget &&
+                                 std::find(FCustomColors.begin(), FCustomColors.end(),
+                                           ColorRefOf(Color())) == FCustomColors.end();
         SetAddTarget(i);
+        if (keepDefined)
+            return;
         const auto color = ColorOfRef(FCustomColors[std::size_t(i)]);
         if (color)
             SetRgb(*color);
@@ -486,15 +522,30 @@ void ColorChoiceDialog::MarkHex(bool invalid, const QString &why)
     FHexWarning->setText(warning);
     if (invalid) {
         FHexEdit->addAction(FHexWarning, QLineEdit::TrailingPosition);
-        QPalette alarmed = FHexEdit->palette();
-        alarmed.setColor(QPalette::Text, QColor(0xC0, 0x00, 0x00));
-        FHexEdit->setPalette(alarmed);
+        ShowHexAlarm();
     } else {
         FHexEdit->removeAction(FHexWarning);
         FHexEdit->setPalette(QPalette());
     }
     FHexEdit->setAccessibleDescription(invalid ? FHexWarning->text() : QString());
     FHexEdit->setToolTip(FHexEdit->accessibleDescription());
+}
+
+void ColorChoiceDialog::ShowHexAlarm()
+{
+    // Only the text's colour is the field's own; the rest follows the
+    // dialog's palette.
+    QPalette alarmed;
+    alarmed.setColor(QPalette::Text, AlarmRed(palette().color(QPalette::Base)));
+    FHexEdit->setPalette(alarmed);
+}
+
+void ColorChoiceDialog::changeEvent(QEvent *event)
+{
+    // A new scheme: the mark keeps reading on the field's new colour.
+    if (event->type() == QEvent::PaletteChange && FHexInvalid)
+        ShowHexAlarm();
+    QDialog::changeEvent(event);
 }
 
 void ColorChoiceDialog::accept()

@@ -67,11 +67,17 @@ public:
     // Refuses while the hex field holds text that is no colour.
     void accept() override;
 
+    // A colour as the swatches say it: its name and hex where the palette
+    // names it, its hex alone otherwise.
+    static QString ColorInWords(const QColor &color);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void BuildUi(bool fullOpen, bool preventFullOpen);
+    void ShowHexAlarm();
     QWidget *BuildUiPalette();
     QWidget *BuildUiCustom();
     QWidget *BuildUiSamples();

@@ -1,5 +1,7 @@
 // The colour dialog on Linux: our own, shown modally over its owner.
 
+#include "vcl/qt/dialogs.h"
+
 #include "colordialog/colorchoicedialog.h"
 #include "vcl/controls.h"
 #include "vcl/core/backend.h"
@@ -35,4 +37,9 @@ bool ExecuteColorDialog(TComponent *owner, TColorChoice &choice)
     choice.Color = QColorToColor(done->Color());
     choice.CustomColors = done->CustomColors();
     return true;
+}
+
+QString ColorInWords(const QColor &color)
+{
+    return ColorChoiceDialog::ColorInWords(color);
 }
