@@ -341,6 +341,13 @@
     </message>
 </context>
 <context>
+    <name>CustomControl</name>
+    <message>
+        <source>Ellipse</source>
+        <translation>Elipse</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
