@@ -46,12 +46,6 @@ QString CustomName(int slot, const std::optional<QColor> &color)
         .arg(color ? HexName(*color) : ColorChoiceDialog::tr("unset"));
 }
 
-// A colour as users type, paste or drop it, in any form the core reads.
-std::optional<QColor> ParseColorText(const QString &text)
-{
-    return ColorFromText(text);
-}
-
 TRect CoreRect(const QRect &rect)
 {
     return Bounds(rect.x(), rect.y(), rect.width(), rect.height());
@@ -451,7 +445,7 @@ void ColorChoiceDialog::ShowColor()
 
 void ColorChoiceDialog::ApplyHex()
 {
-    const auto color = ParseColorText(FHexEdit->text());
+    const auto color = ColorFromText(FHexEdit->text());
     if (!color) {
         // Past six digits no further typing makes a colour of it: said at
         // once, not only when the field is left.
@@ -469,7 +463,7 @@ void ColorChoiceDialog::ApplyHex()
 
 void ColorChoiceDialog::FinishHex()
 {
-    if (ParseColorText(FHexEdit->text())) {
+    if (ColorFromText(FHexEdit->text())) {
         ApplyHex();
         FHexEdit->setText(HexName(Color()));
     } else {
@@ -500,7 +494,7 @@ void ColorChoiceDialog::MarkHex(bool invalid, const QString &why)
 void ColorChoiceDialog::accept()
 {
     // Text that is no colour is not taken for the colour shown before it.
-    if (!ParseColorText(FHexEdit->text())) {
+    if (!ColorFromText(FHexEdit->text())) {
         MarkHex(true);
         FHexEdit->setFocus(Qt::OtherFocusReason);
         FHexEdit->selectAll();
@@ -632,7 +626,7 @@ void ColorChoiceDialog::BuildUiExchange()
     FExchange->AddTarget(FNewSample, [this](const QColor &color) { TakeColor(color); });
     FExchange->AddSource(FInitialSample, [this] { return std::optional<QColor>(FInitial); });
     FExchange->AddColorField(FHexEdit, [this]() -> std::optional<QColor> {
-        if (!ParseColorText(FHexEdit->text()))
+        if (!ColorFromText(FHexEdit->text()))
             return std::nullopt;
         return Color();
     });
