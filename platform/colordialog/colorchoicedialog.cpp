@@ -8,6 +8,7 @@
 #include "colordialog/colorsample.h"
 #include "colordialog/dialogbuttons.h"
 #include "colordialog/gradientslider.h"
+#include "colordialog/mnemonics.h"
 #include "colordialog/pickmagnifier.h"
 #include "colordialog/screenpicker.h"
 #include "colordialog/swatchgrid.h"
@@ -21,14 +22,11 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QShortcutEvent>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -217,10 +215,9 @@ void ColorChoiceDialog::BuildUi(bool fullOpen, bool preventFullOpen)
     top->addSpacing(6);
     top->addWidget(FButtons);
 
-    // Qt presses a button on its mnemonic a tenth of a second late, and a
-    // key typed meanwhile would act first: these act at once.
+    auto *pressOnMnemonic = new PressOnMnemonic(this);
     for (QPushButton *b : {FDefineButton, FAddButton, FPickButton})
-        b->installEventFilter(this);
+        b->installEventFilter(pressOnMnemonic);
     BuildUiExchange();
 
     FFullForm->setVisible(fullOpen);
@@ -504,36 +501,6 @@ void ColorChoiceDialog::accept()
     QDialog::accept();
 }
 
-bool ColorChoiceDialog::eventFilter(QObject *watched, QEvent *event)
-{
-    // Alt with a letter is a mnemonic or nothing: one whose control is
-    // disabled must not type its letter into the hex field.
-    if (watched == FHexEdit && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if ((key->modifiers() & Qt::AltModifier) && !(key->modifiers() & Qt::ControlModifier) &&
-            !key->text().isEmpty())
-            return true;
-    }
-    // A double click on a colour chooses it, as its first click did, and
-    // confirms it.
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        auto *swatch = qobject_cast<Swatch *>(watched);
-        if (swatch && swatch->Color() &&
-            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-            swatch->click();
-            accept();
-            return true;
-        }
-    }
-    if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent *>(event)->isAmbiguous()) {
-        if (auto *button = qobject_cast<QPushButton *>(watched); button && button->isEnabled()) {
-            button->click();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
 void ColorChoiceDialog::OpenFullForm()
 {
     FFullForm->show();
@@ -613,7 +580,7 @@ void ColorChoiceDialog::BuildUiExchange()
         for (int i = 0; i < grid->Count(); ++i) {
             Swatch *swatch = grid->SwatchAt(i);
             FExchange->AddSource(swatch, [swatch] { return swatch->Color(); });
-            swatch->installEventFilter(this);
+            connect(swatch, &Swatch::DoubleClicked, this, &ColorChoiceDialog::accept);
         }
     }
     for (int i = 0; i < CustomColorCount; ++i)
@@ -631,7 +598,7 @@ void ColorChoiceDialog::BuildUiExchange()
         return Color();
     });
     FExchange->AddTarget(FHexEdit, [this](const QColor &color) { TakeColor(color); });
-    FHexEdit->installEventFilter(this);
+    FHexEdit->installEventFilter(new AltLetterGuard(this));
     connect(FExchange, &ColorExchange::Pasted, this, &ColorChoiceDialog::TakeColor);
     connect(FExchange, &ColorExchange::Refused, this, &ColorChoiceDialog::RefusePaste);
 }

@@ -66,9 +66,6 @@ public:
     // Refuses while the hex field holds text that is no colour.
     void accept() override;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void BuildUi(bool fullOpen, bool preventFullOpen);
     QWidget *BuildUiPalette();
