@@ -323,25 +323,6 @@
     </message>
 </context>
 <context>
-    <name>ColorPortal</name>
-    <message>
-        <source>Looking for the desktop portal</source>
-        <translation>جارٍ البحث عن بوابة سطح المكتب</translation>
-    </message>
-    <message>
-        <source>Picking a color needs the desktop portal, and there is no session bus to reach it</source>
-        <translation>يحتاج التقاط اللون إلى بوابة سطح المكتب، ولا يوجد ناقل جلسة للوصول إليها</translation>
-    </message>
-    <message>
-        <source>Picking a color needs the desktop portal, and the session bus cannot be reached</source>
-        <translation>يحتاج التقاط اللون إلى بوابة سطح المكتب، وتعذّر الوصول إلى ناقل الجلسة</translation>
-    </message>
-    <message>
-        <source>Picking a color needs a desktop portal that offers it, and there is none</source>
-        <translation>يحتاج التقاط اللون إلى بوابة سطح مكتب توفّره، ولا توجد بوابة كهذه</translation>
-    </message>
-</context>
-<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -360,13 +341,6 @@
     </message>
 </context>
 <context>
-    <name>ScreenColorPicker</name>
-    <message>
-        <source>This display offers no way to read the screen</source>
-        <translation>لا يتيح هذا العرض قراءة الشاشة</translation>
-    </message>
-</context>
-<context>
     <name>TApplication</name>
     <message>
         <source>Unknown exception.</source>
@@ -375,6 +349,32 @@
     <message>
         <source>Exception of type %1.</source>
         <translation>استثناء من النوع %1.</translation>
+    </message>
+</context>
+<context>
+    <name>colorchoice::ColorPortal</name>
+    <message>
+        <source>Looking for the desktop portal</source>
+        <translation>جارٍ البحث عن بوابة سطح المكتب</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and there is no session bus to reach it</source>
+        <translation>يحتاج التقاط اللون إلى بوابة سطح المكتب، ولا يوجد ناقل جلسة للوصول إليها</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and the session bus cannot be reached</source>
+        <translation>يحتاج التقاط اللون إلى بوابة سطح المكتب، وتعذّر الوصول إلى ناقل الجلسة</translation>
+    </message>
+    <message>
+        <source>Picking a color needs a desktop portal that offers it, and there is none</source>
+        <translation>يحتاج التقاط اللون إلى بوابة سطح مكتب توفّره، ولا توجد بوابة كهذه</translation>
+    </message>
+</context>
+<context>
+    <name>colorchoice::ScreenColorPicker</name>
+    <message>
+        <source>This display offers no way to read the screen</source>
+        <translation>لا يتيح هذا العرض قراءة الشاشة</translation>
     </message>
 </context>
 </TS>

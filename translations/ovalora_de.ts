@@ -322,25 +322,6 @@
     </message>
 </context>
 <context>
-    <name>ColorPortal</name>
-    <message>
-        <source>Looking for the desktop portal</source>
-        <translation>Desktop-Portal wird gesucht</translation>
-    </message>
-    <message>
-        <source>Picking a color needs the desktop portal, and there is no session bus to reach it</source>
-        <translation>Zum Aufnehmen einer Farbe ist das Desktop-Portal nötig, und es gibt keinen Sitzungsbus, um es zu erreichen</translation>
-    </message>
-    <message>
-        <source>Picking a color needs the desktop portal, and the session bus cannot be reached</source>
-        <translation>Zum Aufnehmen einer Farbe ist das Desktop-Portal nötig, und der Sitzungsbus ist nicht erreichbar</translation>
-    </message>
-    <message>
-        <source>Picking a color needs a desktop portal that offers it, and there is none</source>
-        <translation>Zum Aufnehmen einer Farbe ist ein Desktop-Portal nötig, das es anbietet, und es gibt keines</translation>
-    </message>
-</context>
-<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -359,13 +340,6 @@
     </message>
 </context>
 <context>
-    <name>ScreenColorPicker</name>
-    <message>
-        <source>This display offers no way to read the screen</source>
-        <translation>Diese Anzeige erlaubt kein Auslesen des Bildschirms</translation>
-    </message>
-</context>
-<context>
     <name>TApplication</name>
     <message>
         <source>Unknown exception.</source>
@@ -374,6 +348,32 @@
     <message>
         <source>Exception of type %1.</source>
         <translation>Ausnahme vom Typ %1.</translation>
+    </message>
+</context>
+<context>
+    <name>colorchoice::ColorPortal</name>
+    <message>
+        <source>Looking for the desktop portal</source>
+        <translation>Desktop-Portal wird gesucht</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and there is no session bus to reach it</source>
+        <translation>Zum Aufnehmen einer Farbe ist das Desktop-Portal nötig, und es gibt keinen Sitzungsbus, um es zu erreichen</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and the session bus cannot be reached</source>
+        <translation>Zum Aufnehmen einer Farbe ist das Desktop-Portal nötig, und der Sitzungsbus ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>Picking a color needs a desktop portal that offers it, and there is none</source>
+        <translation>Zum Aufnehmen einer Farbe ist ein Desktop-Portal nötig, das es anbietet, und es gibt keines</translation>
+    </message>
+</context>
+<context>
+    <name>colorchoice::ScreenColorPicker</name>
+    <message>
+        <source>This display offers no way to read the screen</source>
+        <translation>Diese Anzeige erlaubt kein Auslesen des Bildschirms</translation>
     </message>
 </context>
 </TS>

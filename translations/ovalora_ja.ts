@@ -322,25 +322,6 @@
     </message>
 </context>
 <context>
-    <name>ColorPortal</name>
-    <message>
-        <source>Looking for the desktop portal</source>
-        <translation>デスクトップ ポータルを探しています</translation>
-    </message>
-    <message>
-        <source>Picking a color needs the desktop portal, and there is no session bus to reach it</source>
-        <translation>色の取得にはデスクトップ ポータルが必要ですが、接続するセッション バスがありません</translation>
-    </message>
-    <message>
-        <source>Picking a color needs the desktop portal, and the session bus cannot be reached</source>
-        <translation>色の取得にはデスクトップ ポータルが必要ですが、セッション バスに接続できません</translation>
-    </message>
-    <message>
-        <source>Picking a color needs a desktop portal that offers it, and there is none</source>
-        <translation>色の取得に対応したデスクトップ ポータルがありません</translation>
-    </message>
-</context>
-<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -359,13 +340,6 @@
     </message>
 </context>
 <context>
-    <name>ScreenColorPicker</name>
-    <message>
-        <source>This display offers no way to read the screen</source>
-        <translation>このディスプレイでは画面を読み取れません</translation>
-    </message>
-</context>
-<context>
     <name>TApplication</name>
     <message>
         <source>Unknown exception.</source>
@@ -374,6 +348,32 @@
     <message>
         <source>Exception of type %1.</source>
         <translation>%1 型の例外が発生しました。</translation>
+    </message>
+</context>
+<context>
+    <name>colorchoice::ColorPortal</name>
+    <message>
+        <source>Looking for the desktop portal</source>
+        <translation>デスクトップ ポータルを探しています</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and there is no session bus to reach it</source>
+        <translation>色の取得にはデスクトップ ポータルが必要ですが、接続するセッション バスがありません</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and the session bus cannot be reached</source>
+        <translation>色の取得にはデスクトップ ポータルが必要ですが、セッション バスに接続できません</translation>
+    </message>
+    <message>
+        <source>Picking a color needs a desktop portal that offers it, and there is none</source>
+        <translation>色の取得に対応したデスクトップ ポータルがありません</translation>
+    </message>
+</context>
+<context>
+    <name>colorchoice::ScreenColorPicker</name>
+    <message>
+        <source>This display offers no way to read the screen</source>
+        <translation>このディスプレイでは画面を読み取れません</translation>
     </message>
 </context>
 </TS>

@@ -322,25 +322,6 @@
     </message>
 </context>
 <context>
-    <name>ColorPortal</name>
-    <message>
-        <source>Looking for the desktop portal</source>
-        <translation>正在查找桌面门户</translation>
-    </message>
-    <message>
-        <source>Picking a color needs the desktop portal, and there is no session bus to reach it</source>
-        <translation>取色需要桌面门户，但没有可连接的会话总线</translation>
-    </message>
-    <message>
-        <source>Picking a color needs the desktop portal, and the session bus cannot be reached</source>
-        <translation>取色需要桌面门户，但无法连接会话总线</translation>
-    </message>
-    <message>
-        <source>Picking a color needs a desktop portal that offers it, and there is none</source>
-        <translation>没有支持取色的桌面门户</translation>
-    </message>
-</context>
-<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -359,13 +340,6 @@
     </message>
 </context>
 <context>
-    <name>ScreenColorPicker</name>
-    <message>
-        <source>This display offers no way to read the screen</source>
-        <translation>此显示无法读取屏幕</translation>
-    </message>
-</context>
-<context>
     <name>TApplication</name>
     <message>
         <source>Unknown exception.</source>
@@ -374,6 +348,32 @@
     <message>
         <source>Exception of type %1.</source>
         <translation>类型为 %1 的异常。</translation>
+    </message>
+</context>
+<context>
+    <name>colorchoice::ColorPortal</name>
+    <message>
+        <source>Looking for the desktop portal</source>
+        <translation>正在查找桌面门户</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and there is no session bus to reach it</source>
+        <translation>取色需要桌面门户，但没有可连接的会话总线</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and the session bus cannot be reached</source>
+        <translation>取色需要桌面门户，但无法连接会话总线</translation>
+    </message>
+    <message>
+        <source>Picking a color needs a desktop portal that offers it, and there is none</source>
+        <translation>没有支持取色的桌面门户</translation>
+    </message>
+</context>
+<context>
+    <name>colorchoice::ScreenColorPicker</name>
+    <message>
+        <source>This display offers no way to read the screen</source>
+        <translation>此显示无法读取屏幕</translation>
     </message>
 </context>
 </TS>

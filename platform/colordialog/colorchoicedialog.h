@@ -12,21 +12,21 @@
 #include <QMargins>
 #include <functional>
 
-class ColorExchange;
-class PickMagnifier;
 class QAction;
 class QDialogButtonBox;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QSpinBox;
-class ScreenColorPicker;
 
 namespace colorchoice {
+class ColorExchange;
 class ColorField;
 class ColorSample;
 class InitialSample;
 class LumSlider;
+class PickMagnifier;
+class ScreenColorPicker;
 class SwatchGrid;
 } // namespace colorchoice
 
@@ -145,8 +145,8 @@ private:
     QPushButton *FOkButton = nullptr;
     QPushButton *FCancelButton = nullptr;
     QPushButton *FPickButton = nullptr;
-    ScreenColorPicker *FPicker = nullptr;
-    PickMagnifier *FMagnifier = nullptr;
-    ColorExchange *FExchange = nullptr;
+    colorchoice::ScreenColorPicker *FPicker = nullptr;
+    colorchoice::PickMagnifier *FMagnifier = nullptr;
+    colorchoice::ColorExchange *FExchange = nullptr;
     Chosen FBeforePicking;
 };

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace colorchoice {
+
 inline QColor ToQColor(TRgb rgb)
 {
     return QColor(rgb.Red, rgb.Green, rgb.Blue);
@@ -39,3 +41,5 @@ inline QString HexName(const QColor &color)
 {
     return QString::fromStdU16String(HexColorText(PackRgb(ToRgb(color))));
 }
+
+} // namespace colorchoice

@@ -12,8 +12,11 @@
 #include <QPoint>
 #include <memory>
 
-class ColorPortal;
 class QWidget;
+
+namespace colorchoice {
+
+class ColorPortal;
 
 class ScreenColorPicker : public QObject
 {
@@ -62,3 +65,5 @@ private:
     QPoint FAt;
     QImage FAround;
 };
+
+} // namespace colorchoice

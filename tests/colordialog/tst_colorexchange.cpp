@@ -27,6 +27,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+using colorchoice::ColorPortal;
+
 namespace {
 
 struct Opened
