@@ -318,9 +318,9 @@ QWidget *ColorChoiceDialog::BuildUiSamples()
     grid->addLayout(hexColumn, 0, 3, 2, 1);
     grid->setColumnStretch(3, 1);
 
-    FHexWarning = new QAction(
-        SharedIcon(-1, [this] { return style()->standardIcon(QStyle::SP_MessageBoxWarning); }),
-        tr("Not a color"), FHexEdit);
+    // Its icon comes when it is first shown: looking it up in the icon theme
+    // costs the first opening a millisecond or more.
+    FHexWarning = new QAction(tr("Not a color"), FHexEdit);
     connect(FHexEdit, &QLineEdit::textEdited, this, &ColorChoiceDialog::ApplyHex);
     connect(FHexEdit, &QLineEdit::editingFinished, this, &ColorChoiceDialog::FinishHex);
     return box;
@@ -476,6 +476,9 @@ void ColorChoiceDialog::MarkHex(bool invalid, const QString &why)
     FHexInvalid = invalid;
     FHexWarning->setText(warning);
     if (invalid) {
+        if (FHexWarning->icon().isNull())
+            FHexWarning->setIcon(SharedIcon(
+                -1, [this] { return style()->standardIcon(QStyle::SP_MessageBoxWarning); }));
         FHexEdit->addAction(FHexWarning, QLineEdit::TrailingPosition);
         QPalette alarmed = FHexEdit->palette();
         alarmed.setColor(QPalette::Text, QColor(0xC0, 0x00, 0x00));

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QHash>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTest>
 #include <memory>
 
@@ -385,6 +387,11 @@ void tst_ColorChoiceDialog::typedOrPastedHex()
     QVERIFY(d->isVisible());
     QCOMPARE(QApplication::focusWidget(), hex);
     QCOMPARE(hex->accessibleDescription(), QString("Not a color"));
+    // With the style's warning sign at the field's end.
+    const QList<QAction *> marks = hex->actions();
+    QCOMPARE(marks.size(), 1);
+    QCOMPARE(marks[0]->icon().pixmap(16).toImage(),
+             d->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16).toImage());
     QTest::mouseClick(Button(d.dialog.get(), "OK"), Qt::LeftButton);
     QVERIFY(d->isVisible());
     QCOMPARE(hex->text(), text);
@@ -392,6 +399,7 @@ void tst_ColorChoiceDialog::typedOrPastedHex()
     QTest::mouseClick(Named<QAbstractButton>(d.dialog.get(), "Blue"), Qt::LeftButton);
     QCOMPARE(hex->text(), QString("#0000FF"));
     QCOMPARE(hex->accessibleDescription(), QString());
+    QVERIFY(hex->actions().isEmpty());
     QTest::mouseClick(Button(d.dialog.get(), "OK"), Qt::LeftButton);
     QCOMPARE(d->result(), int(QDialog::Accepted));
 }
