@@ -200,12 +200,10 @@ void ColorChoiceDialog::BuildUi(bool fullOpen, bool preventFullOpen)
     forms->addLayout(shortForm);
     forms->addWidget(FFullForm, 0, Qt::AlignTop);
 
-    FButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    FButtons = CreateButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     FOkButton = FButtons->button(QDialogButtonBox::Ok);
     FCancelButton = FButtons->button(QDialogButtonBox::Cancel);
     FOkButton->setDefault(true);
-    ShareButtonIcons(FButtons);
-    ShareButtonStyle(FButtons);
     connect(FButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(FButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -477,8 +475,9 @@ void ColorChoiceDialog::MarkHex(bool invalid, const QString &why)
     FHexWarning->setText(warning);
     if (invalid) {
         if (FHexWarning->icon().isNull())
-            FHexWarning->setIcon(SharedIcon(
-                -1, [this] { return style()->standardIcon(QStyle::SP_MessageBoxWarning); }));
+            FHexWarning->setIcon(SharedIcon(QStyle::SP_MessageBoxWarning, [this] {
+                return style()->standardIcon(QStyle::SP_MessageBoxWarning);
+            }));
         FHexEdit->addAction(FHexWarning, QLineEdit::TrailingPosition);
         QPalette alarmed = FHexEdit->palette();
         alarmed.setColor(QPalette::Text, QColor(0xC0, 0x00, 0x00));

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QHash>
 #include <QImage>
 #include <QKeyEvent>
@@ -166,6 +167,7 @@ private slots:
     void tabVisitsEachGroupOnce();
     void okAndCancel_data();
     void okAndCancel();
+    void buttonIconsAreTheStylesMadeOnce();
     void titleAndNoHelpButton();
 };
 
@@ -1017,6 +1019,37 @@ void tst_ColorChoiceDialog::okAndCancel()
     // The dialog reports what it shows; whether it counts is its user's affair.
     QCOMPARE(d->Color(), QColor(0, 255, 255));
     QCOMPARE(d->CustomColors()[0], 0xFFFF00u);
+}
+
+// The icons a desktop's theme gives OK and Cancel come from the style once
+// and serve every later dialog: one icon, so that Qt's pixmap cache does not
+// grow with each opening, and no second look-up in the icon theme.
+void tst_ColorChoiceDialog::buttonIconsAreTheStylesMadeOnce()
+{
+    struct Icons
+    {
+        QIcon ok, cancel;
+        bool buttonsShareTheBoxsStyle = true;
+    };
+    const auto iconsOf = [](const QWidget *dialog) {
+        const auto *box = dialog->findChild<QDialogButtonBox *>();
+        Icons icons{box->style()->standardIcon(QStyle::SP_DialogOkButton),
+                    box->style()->standardIcon(QStyle::SP_DialogCancelButton)};
+        for (const QAbstractButton *button : box->buttons())
+            icons.buttonsShareTheBoxsStyle &= button->style() == box->style();
+        return icons;
+    };
+    const Icons first = iconsOf(Open(QColor(255, 0, 0)).dialog.get());
+    const Icons later = iconsOf(Open(QColor(0, 0, 255)).dialog.get());
+    QVERIFY(first.buttonsShareTheBoxsStyle);
+    QCOMPARE(later.ok.cacheKey(), first.ok.cacheKey());
+    QCOMPARE(later.cancel.cacheKey(), first.cancel.cacheKey());
+    QVERIFY(first.ok.cacheKey() != first.cancel.cacheKey());
+    const QStyle *own = QApplication::style();
+    QCOMPARE(first.ok.pixmap(16).toImage(),
+             own->standardIcon(QStyle::SP_DialogOkButton).pixmap(16).toImage());
+    QCOMPARE(first.cancel.pixmap(16).toImage(),
+             own->standardIcon(QStyle::SP_DialogCancelButton).pixmap(16).toImage());
 }
 
 void tst_ColorChoiceDialog::titleAndNoHelpButton()
