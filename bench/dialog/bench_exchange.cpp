@@ -58,21 +58,26 @@ bool RunUntil(const std::function<bool()> &done)
     return done();
 }
 
-// Notes when a widget has painted after being armed.
+// Notes when a widget has painted after being armed: FTarget, or where
+// FIsTarget is given, the object it names; then calls FThen, if given.
 class PaintWatch : public QObject
 {
 public:
     QElapsedTimer FClock;
     QObject *FTarget = nullptr;
+    std::function<bool(QObject *)> FIsTarget;
+    std::function<void()> FThen;
     qint64 FPainted = -1;
 
 protected:
     bool eventFilter(QObject *receiver, QEvent *event) override
     {
-        if (receiver == FTarget && FPainted < 0 &&
-            (event->type() == QEvent::Paint || event->type() == QEvent::Expose)) {
+        if (FPainted < 0 && (event->type() == QEvent::Paint || event->type() == QEvent::Expose) &&
+            (FIsTarget ? FIsTarget(receiver) : receiver == FTarget)) {
             receiver->event(event);
             FPainted = FClock.nsecsElapsed();
+            if (FThen)
+                FThen();
             return true;
         }
         return false;
@@ -149,30 +154,6 @@ std::string ImagePlugins()
     return list.empty() ? "none" : list;
 }
 
-// Notes the first frame of a modal dialog, then confirms it.
-class ModalFrameWatch : public QObject
-{
-public:
-    QElapsedTimer FClock;
-    QWindow *FHost = nullptr;
-    qint64 FFrame = -1;
-
-protected:
-    bool eventFilter(QObject *receiver, QEvent *event) override
-    {
-        auto *window = qobject_cast<QWindow *>(receiver);
-        if (FFrame >= 0 || event->type() != QEvent::Expose || !window || window == FHost)
-            return false;
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog || dialog->windowHandle() != window || !window->isExposed())
-            return false;
-        receiver->event(event);
-        FFrame = FClock.nsecsElapsed();
-        QTimer::singleShot(0, dialog, &QDialog::accept);
-        return true;
-    }
-};
-
 // Opens either dialog modally, as TColorDialog does (ours through the back
 // end's ExecuteColorDialog, with no owner, as Qt's has none here), gone
 // again once it closes.
@@ -201,8 +182,18 @@ void Presses(bool ours, int openings)
     host.show();
     RunUntil([&] { return host.isActiveWindow(); });
     button->setFocus();
-    ModalFrameWatch watch;
-    watch.FHost = host.windowHandle();
+    // The modal dialog's window once it is shown, whose first frame confirms
+    // the dialog.
+    PaintWatch watch;
+    watch.FIsTarget = [](QObject *receiver) {
+        auto *window = qobject_cast<QWindow *>(receiver);
+        const QWidget *dialog = QApplication::activeModalWidget();
+        return window && dialog && dialog->windowHandle() == window && window->isExposed();
+    };
+    watch.FThen = [] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QTimer::singleShot(0, dialog, &QDialog::accept);
+    };
     qApp->installEventFilter(&watch);
     // What the host has settled to: its own first frames and fonts.
     QElapsedTimer settle;
@@ -215,12 +206,12 @@ void Presses(bool ours, int openings)
     std::vector<double> cold, warm;
     Held kept;
     for (int i = 0; i < openings; ++i) {
-        watch.FFrame = -1;
+        watch.FPainted = -1;
         watch.FClock.start();
         QTest::keyClick(button, Qt::Key_Space);
         QCoreApplication::processEvents();
-        if (watch.FFrame >= 0)
-            (i == 0 ? cold : warm).push_back(watch.FFrame / 1e6);
+        if (watch.FPainted >= 0)
+            (i == 0 ? cold : warm).push_back(watch.FPainted / 1e6);
         if (i == 0) {
             const Held after = HeldNow();
             kept = {after.heap - before.heap, after.arena - before.arena,
