@@ -565,14 +565,12 @@ void ColorChoiceDialog::BuildUiExchange()
             &ColorChoiceDialog::UpdatePickButton);
     connect(FPicker, &ScreenColorPicker::Hovered, this, &ColorChoiceDialog::ShowHovered);
     connect(FPicker, &ScreenColorPicker::Picked, this, [this](const QColor &color) {
-        FMagnifier->hide();
         TakeColor(color);
-        UpdatePickButton();
+        EndPicking();
     });
     connect(FPicker, &ScreenColorPicker::Cancelled, this, [this] {
-        FMagnifier->hide();
         RestoreBeforePicking();
-        UpdatePickButton();
+        EndPicking();
     });
     FMagnifier = new PickMagnifier(this);
     UpdatePickButton();
@@ -616,8 +614,24 @@ void ColorChoiceDialog::UpdatePickButton()
 void ColorChoiceDialog::StartPicking()
 {
     FBeforePicking = {FColor, FBasicGrid->Selected(), FCustomGrid->Selected()};
+    // A swatch's grid, which hands the focus to its chosen swatch: the pick
+    // may choose another.
+    QWidget *focus = focusWidget();
+    if (auto *grid = qobject_cast<SwatchGrid *>(focus ? focus->parentWidget() : nullptr))
+        focus = grid;
+    FFocusBeforePicking = focus;
     FPicker->Start();
     UpdatePickButton();
+}
+
+void ColorChoiceDialog::EndPicking()
+{
+    FMagnifier->hide();
+    UpdatePickButton();
+    // Disabled while picking, the button passed the focus on.
+    if (FFocusBeforePicking && FFocusBeforePicking->isEnabled())
+        FFocusBeforePicking->setFocus(Qt::OtherFocusReason);
+    FFocusBeforePicking = nullptr;
 }
 
 void ColorChoiceDialog::ShowHovered(const QColor &color)

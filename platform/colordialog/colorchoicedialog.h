@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QMargins>
+#include <QPointer>
 #include <functional>
 
 class QAction;
@@ -97,6 +98,8 @@ private:
     void BuildUiExchange();
     void UpdatePickButton();
     void StartPicking();
+    // However a pick ends: the button back, and the focus where it was.
+    void EndPicking();
     void ShowHovered(const QColor &color);
     void RestoreBeforePicking();
     // A colour from outside becomes the current one, as a swatch click does.
@@ -149,4 +152,5 @@ private:
     colorchoice::PickMagnifier *FMagnifier = nullptr;
     colorchoice::ColorExchange *FExchange = nullptr;
     Chosen FBeforePicking;
+    QPointer<QWidget> FFocusBeforePicking;
 };

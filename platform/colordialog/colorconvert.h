@@ -2,6 +2,7 @@
 
 // Between the core's colours and Qt's, for the colour dialog.
 
+#include "vcl/core/colorlayouts.h"
 #include "vcl/core/colortext.h"
 #include "vcl/graphics.h"
 
@@ -27,13 +28,14 @@ inline TRgb ToRgb(const QColor &color)
 // of a slot's value: none for one that is no plain colour.
 inline std::uint32_t ColorRefOf(const QColor &color)
 {
-    return static_cast<std::uint32_t>(PackRgb(ToRgb(color)));
+    return ToColorRef(PackRgb(ToRgb(color)));
 }
 inline std::optional<QColor> ColorOfRef(std::uint32_t value)
 {
-    if (value > 0xFFFFFF)
+    const std::optional<TColor> color = SlotColor(value);
+    if (!color)
         return std::nullopt;
-    return ToQColor(UnpackRgb(static_cast<TColor>(value)));
+    return ToQColor(UnpackRgb(*color));
 }
 
 // "#RRGGBB" in capitals; alpha is dropped.

@@ -24,10 +24,11 @@ WIN32_HEADER = re.compile(
     r"|dwmapi|shlobj|winbase|windef|winnt)\b", re.I)
 
 # All that the colour dialog may include of the framework: the core's
-# colour text, HSL, custom slots and placement rules, and the value types
-# they are written in.
+# colour layouts, colour text, HSL, custom slots and placement rules, and
+# the value types they are written in.
 DIALOG_USES = re.compile(
-    r"^vcl/(graphics|vcltypes)\.h$|^vcl/core/(colortext|hslcolor|customcolors|placement)\.h$")
+    r"^vcl/(graphics|vcltypes)\.h$"
+    r"|^vcl/core/(colorlayouts|colortext|hslcolor|customcolors|placement)\.h$")
 # Where the dialog is shown from: the Qt back end's TColorDialog.
 DIALOG_CALLER = "platform/vcl/qt/dialogs.cpp"
 
