@@ -322,25 +322,6 @@
     </message>
 </context>
 <context>
-    <name>ColorPortal</name>
-    <message>
-        <source>Looking for the desktop portal</source>
-        <translation>Buscando el portal del escritorio</translation>
-    </message>
-    <message>
-        <source>Picking a color needs the desktop portal, and there is no session bus to reach it</source>
-        <translation>Para tomar un color se necesita el portal del escritorio, y no hay ningún bus de sesión para llegar a él</translation>
-    </message>
-    <message>
-        <source>Picking a color needs the desktop portal, and the session bus cannot be reached</source>
-        <translation>Para tomar un color se necesita el portal del escritorio, y no se puede acceder al bus de sesión</translation>
-    </message>
-    <message>
-        <source>Picking a color needs a desktop portal that offers it, and there is none</source>
-        <translation>Para tomar un color se necesita un portal del escritorio que lo ofrezca, y no hay ninguno</translation>
-    </message>
-</context>
-<context>
     <name>CustomControl</name>
     <message>
         <source>Ellipse</source>
@@ -366,7 +347,37 @@
     </message>
 </context>
 <context>
-    <name>ScreenColorPicker</name>
+    <name>TApplication</name>
+    <message>
+        <source>Exception of type %1.</source>
+        <translation>Excepción de tipo %1.</translation>
+    </message>
+    <message>
+        <source>Unknown exception.</source>
+        <translation>Excepción desconocida.</translation>
+    </message>
+</context>
+<context>
+    <name>colorchoice::ColorPortal</name>
+    <message>
+        <source>Looking for the desktop portal</source>
+        <translation>Buscando el portal del escritorio</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and there is no session bus to reach it</source>
+        <translation>Para tomar un color se necesita el portal del escritorio, y no hay ningún bus de sesión para llegar a él</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and the session bus cannot be reached</source>
+        <translation>Para tomar un color se necesita el portal del escritorio, y no se puede acceder al bus de sesión</translation>
+    </message>
+    <message>
+        <source>Picking a color needs a desktop portal that offers it, and there is none</source>
+        <translation>Para tomar un color se necesita un portal del escritorio que lo ofrezca, y no hay ninguno</translation>
+    </message>
+</context>
+<context>
+    <name>colorchoice::ScreenColorPicker</name>
     <message>
         <source>This display offers no way to read the screen</source>
         <translation>Esta pantalla no permite leer su contenido</translation>
@@ -378,17 +389,6 @@
     <message>
         <source>Another program holds the keyboard, so picking could not start</source>
         <translation>Otro programa tiene el teclado, así que no se pudo empezar a tomar el color</translation>
-    </message>
-</context>
-<context>
-    <name>TApplication</name>
-    <message>
-        <source>Exception of type %1.</source>
-        <translation>Excepción de tipo %1.</translation>
-    </message>
-    <message>
-        <source>Unknown exception.</source>
-        <translation>Excepción desconocida.</translation>
     </message>
 </context>
 </TS>

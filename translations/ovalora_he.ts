@@ -322,25 +322,6 @@
     </message>
 </context>
 <context>
-    <name>ColorPortal</name>
-    <message>
-        <source>Looking for the desktop portal</source>
-        <translation>מחפש את פורטל שולחן העבודה</translation>
-    </message>
-    <message>
-        <source>Picking a color needs the desktop portal, and there is no session bus to reach it</source>
-        <translation>בחירת צבע מהמסך דורשת את פורטל שולחן העבודה, ואין אפיק הפעלה שדרכו אפשר להגיע אליו</translation>
-    </message>
-    <message>
-        <source>Picking a color needs the desktop portal, and the session bus cannot be reached</source>
-        <translation>בחירת צבע מהמסך דורשת את פורטל שולחן העבודה, ולא ניתן להגיע לאפיק ההפעלה</translation>
-    </message>
-    <message>
-        <source>Picking a color needs a desktop portal that offers it, and there is none</source>
-        <translation>בחירת צבע מהמסך דורשת פורטל שולחן עבודה שמציע אותה, ואין כזה</translation>
-    </message>
-</context>
-<context>
     <name>CustomControl</name>
     <message>
         <source>Ellipse</source>
@@ -366,7 +347,37 @@
     </message>
 </context>
 <context>
-    <name>ScreenColorPicker</name>
+    <name>TApplication</name>
+    <message>
+        <source>Exception of type %1.</source>
+        <translation>חריגה מסוג %1.</translation>
+    </message>
+    <message>
+        <source>Unknown exception.</source>
+        <translation>חריגה לא ידועה.</translation>
+    </message>
+</context>
+<context>
+    <name>colorchoice::ColorPortal</name>
+    <message>
+        <source>Looking for the desktop portal</source>
+        <translation>מחפש את פורטל שולחן העבודה</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and there is no session bus to reach it</source>
+        <translation>בחירת צבע מהמסך דורשת את פורטל שולחן העבודה, ואין אפיק הפעלה שדרכו אפשר להגיע אליו</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and the session bus cannot be reached</source>
+        <translation>בחירת צבע מהמסך דורשת את פורטל שולחן העבודה, ולא ניתן להגיע לאפיק ההפעלה</translation>
+    </message>
+    <message>
+        <source>Picking a color needs a desktop portal that offers it, and there is none</source>
+        <translation>בחירת צבע מהמסך דורשת פורטל שולחן עבודה שמציע אותה, ואין כזה</translation>
+    </message>
+</context>
+<context>
+    <name>colorchoice::ScreenColorPicker</name>
     <message>
         <source>This display offers no way to read the screen</source>
         <translation>תצוגה זו אינה מאפשרת לקרוא את המסך</translation>
@@ -378,17 +389,6 @@
     <message>
         <source>Another program holds the keyboard, so picking could not start</source>
         <translation>תוכנית אחרת מחזיקה את המקלדת, ולכן לא ניתן היה להתחיל בבחירת הצבע</translation>
-    </message>
-</context>
-<context>
-    <name>TApplication</name>
-    <message>
-        <source>Exception of type %1.</source>
-        <translation>חריגה מסוג %1.</translation>
-    </message>
-    <message>
-        <source>Unknown exception.</source>
-        <translation>חריגה לא ידועה.</translation>
     </message>
 </context>
 </TS>

@@ -322,25 +322,6 @@
     </message>
 </context>
 <context>
-    <name>ColorPortal</name>
-    <message>
-        <source>Looking for the desktop portal</source>
-        <translation>Ricerca del portale del desktop</translation>
-    </message>
-    <message>
-        <source>Picking a color needs the desktop portal, and there is no session bus to reach it</source>
-        <translation>Per prelevare un colore serve il portale del desktop, e non c&apos;è un bus di sessione per raggiungerlo</translation>
-    </message>
-    <message>
-        <source>Picking a color needs the desktop portal, and the session bus cannot be reached</source>
-        <translation>Per prelevare un colore serve il portale del desktop, e il bus di sessione non è raggiungibile</translation>
-    </message>
-    <message>
-        <source>Picking a color needs a desktop portal that offers it, and there is none</source>
-        <translation>Per prelevare un colore serve un portale del desktop che lo permetta, e non ce n&apos;è nessuno</translation>
-    </message>
-</context>
-<context>
     <name>CustomControl</name>
     <message>
         <source>Ellipse</source>
@@ -366,7 +347,37 @@
     </message>
 </context>
 <context>
-    <name>ScreenColorPicker</name>
+    <name>TApplication</name>
+    <message>
+        <source>Exception of type %1.</source>
+        <translation>Eccezione di tipo %1.</translation>
+    </message>
+    <message>
+        <source>Unknown exception.</source>
+        <translation>Eccezione sconosciuta.</translation>
+    </message>
+</context>
+<context>
+    <name>colorchoice::ColorPortal</name>
+    <message>
+        <source>Looking for the desktop portal</source>
+        <translation>Ricerca del portale del desktop</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and there is no session bus to reach it</source>
+        <translation>Per prelevare un colore serve il portale del desktop, e non c&apos;è un bus di sessione per raggiungerlo</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and the session bus cannot be reached</source>
+        <translation>Per prelevare un colore serve il portale del desktop, e il bus di sessione non è raggiungibile</translation>
+    </message>
+    <message>
+        <source>Picking a color needs a desktop portal that offers it, and there is none</source>
+        <translation>Per prelevare un colore serve un portale del desktop che lo permetta, e non ce n&apos;è nessuno</translation>
+    </message>
+</context>
+<context>
+    <name>colorchoice::ScreenColorPicker</name>
     <message>
         <source>This display offers no way to read the screen</source>
         <translation>Questo display non permette di leggere lo schermo</translation>
@@ -378,17 +389,6 @@
     <message>
         <source>Another program holds the keyboard, so picking could not start</source>
         <translation>Un altro programma tiene la tastiera, quindi non è stato possibile iniziare a prelevare il colore</translation>
-    </message>
-</context>
-<context>
-    <name>TApplication</name>
-    <message>
-        <source>Exception of type %1.</source>
-        <translation>Eccezione di tipo %1.</translation>
-    </message>
-    <message>
-        <source>Unknown exception.</source>
-        <translation>Eccezione sconosciuta.</translation>
     </message>
 </context>
 </TS>

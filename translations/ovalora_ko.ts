@@ -322,25 +322,6 @@
     </message>
 </context>
 <context>
-    <name>ColorPortal</name>
-    <message>
-        <source>Looking for the desktop portal</source>
-        <translation>데스크톱 포털을 찾는 중</translation>
-    </message>
-    <message>
-        <source>Picking a color needs the desktop portal, and there is no session bus to reach it</source>
-        <translation>화면 색상을 선택하려면 데스크톱 포털이 필요하지만, 연결할 세션 버스가 없습니다</translation>
-    </message>
-    <message>
-        <source>Picking a color needs the desktop portal, and the session bus cannot be reached</source>
-        <translation>화면 색상을 선택하려면 데스크톱 포털이 필요하지만, 세션 버스에 연결할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Picking a color needs a desktop portal that offers it, and there is none</source>
-        <translation>화면 색상 선택을 지원하는 데스크톱 포털이 없습니다</translation>
-    </message>
-</context>
-<context>
     <name>CustomControl</name>
     <message>
         <source>Ellipse</source>
@@ -366,7 +347,37 @@
     </message>
 </context>
 <context>
-    <name>ScreenColorPicker</name>
+    <name>TApplication</name>
+    <message>
+        <source>Exception of type %1.</source>
+        <translation>%1 유형의 예외입니다.</translation>
+    </message>
+    <message>
+        <source>Unknown exception.</source>
+        <translation>알 수 없는 예외입니다.</translation>
+    </message>
+</context>
+<context>
+    <name>colorchoice::ColorPortal</name>
+    <message>
+        <source>Looking for the desktop portal</source>
+        <translation>데스크톱 포털을 찾는 중</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and there is no session bus to reach it</source>
+        <translation>화면 색상을 선택하려면 데스크톱 포털이 필요하지만, 연결할 세션 버스가 없습니다</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and the session bus cannot be reached</source>
+        <translation>화면 색상을 선택하려면 데스크톱 포털이 필요하지만, 세션 버스에 연결할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Picking a color needs a desktop portal that offers it, and there is none</source>
+        <translation>화면 색상 선택을 지원하는 데스크톱 포털이 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>colorchoice::ScreenColorPicker</name>
     <message>
         <source>This display offers no way to read the screen</source>
         <translation>이 디스플레이에서는 화면을 읽을 수 없습니다</translation>
@@ -378,17 +389,6 @@
     <message>
         <source>Another program holds the keyboard, so picking could not start</source>
         <translation>다른 프로그램이 키보드를 잡고 있어 화면 색상 선택을 시작할 수 없습니다</translation>
-    </message>
-</context>
-<context>
-    <name>TApplication</name>
-    <message>
-        <source>Exception of type %1.</source>
-        <translation>%1 유형의 예외입니다.</translation>
-    </message>
-    <message>
-        <source>Unknown exception.</source>
-        <translation>알 수 없는 예외입니다.</translation>
     </message>
 </context>
 </TS>

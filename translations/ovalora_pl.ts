@@ -322,25 +322,6 @@
     </message>
 </context>
 <context>
-    <name>ColorPortal</name>
-    <message>
-        <source>Looking for the desktop portal</source>
-        <translation>Szukanie portalu pulpitu</translation>
-    </message>
-    <message>
-        <source>Picking a color needs the desktop portal, and there is no session bus to reach it</source>
-        <translation>Wybranie koloru z ekranu wymaga portalu pulpitu, a nie ma magistrali sesji, by się z nim połączyć</translation>
-    </message>
-    <message>
-        <source>Picking a color needs the desktop portal, and the session bus cannot be reached</source>
-        <translation>Wybranie koloru z ekranu wymaga portalu pulpitu, a magistrala sesji jest nieosiągalna</translation>
-    </message>
-    <message>
-        <source>Picking a color needs a desktop portal that offers it, and there is none</source>
-        <translation>Wybranie koloru z ekranu wymaga portalu pulpitu, który to umożliwia, a takiego nie ma</translation>
-    </message>
-</context>
-<context>
     <name>CustomControl</name>
     <message>
         <source>Ellipse</source>
@@ -366,7 +347,37 @@
     </message>
 </context>
 <context>
-    <name>ScreenColorPicker</name>
+    <name>TApplication</name>
+    <message>
+        <source>Exception of type %1.</source>
+        <translation>Wyjątek typu %1.</translation>
+    </message>
+    <message>
+        <source>Unknown exception.</source>
+        <translation>Nieznany wyjątek.</translation>
+    </message>
+</context>
+<context>
+    <name>colorchoice::ColorPortal</name>
+    <message>
+        <source>Looking for the desktop portal</source>
+        <translation>Szukanie portalu pulpitu</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and there is no session bus to reach it</source>
+        <translation>Wybranie koloru z ekranu wymaga portalu pulpitu, a nie ma magistrali sesji, by się z nim połączyć</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and the session bus cannot be reached</source>
+        <translation>Wybranie koloru z ekranu wymaga portalu pulpitu, a magistrala sesji jest nieosiągalna</translation>
+    </message>
+    <message>
+        <source>Picking a color needs a desktop portal that offers it, and there is none</source>
+        <translation>Wybranie koloru z ekranu wymaga portalu pulpitu, który to umożliwia, a takiego nie ma</translation>
+    </message>
+</context>
+<context>
+    <name>colorchoice::ScreenColorPicker</name>
     <message>
         <source>This display offers no way to read the screen</source>
         <translation>Ten ekran nie pozwala odczytać swojej zawartości</translation>
@@ -378,17 +389,6 @@
     <message>
         <source>Another program holds the keyboard, so picking could not start</source>
         <translation>Inny program przejął klawiaturę, więc nie można było zacząć wybierania koloru</translation>
-    </message>
-</context>
-<context>
-    <name>TApplication</name>
-    <message>
-        <source>Exception of type %1.</source>
-        <translation>Wyjątek typu %1.</translation>
-    </message>
-    <message>
-        <source>Unknown exception.</source>
-        <translation>Nieznany wyjątek.</translation>
     </message>
 </context>
 </TS>

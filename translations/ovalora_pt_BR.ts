@@ -322,25 +322,6 @@
     </message>
 </context>
 <context>
-    <name>ColorPortal</name>
-    <message>
-        <source>Looking for the desktop portal</source>
-        <translation>Procurando o portal da área de trabalho</translation>
-    </message>
-    <message>
-        <source>Picking a color needs the desktop portal, and there is no session bus to reach it</source>
-        <translation>Selecionar uma cor na tela requer o portal da área de trabalho, e não há barramento de sessão para alcançá-lo</translation>
-    </message>
-    <message>
-        <source>Picking a color needs the desktop portal, and the session bus cannot be reached</source>
-        <translation>Selecionar uma cor na tela requer o portal da área de trabalho, e o barramento de sessão está inacessível</translation>
-    </message>
-    <message>
-        <source>Picking a color needs a desktop portal that offers it, and there is none</source>
-        <translation>Selecionar uma cor na tela requer um portal da área de trabalho que permita isso, e não há nenhum</translation>
-    </message>
-</context>
-<context>
     <name>CustomControl</name>
     <message>
         <source>Ellipse</source>
@@ -366,7 +347,37 @@
     </message>
 </context>
 <context>
-    <name>ScreenColorPicker</name>
+    <name>TApplication</name>
+    <message>
+        <source>Exception of type %1.</source>
+        <translation>Exceção do tipo %1.</translation>
+    </message>
+    <message>
+        <source>Unknown exception.</source>
+        <translation>Exceção desconhecida.</translation>
+    </message>
+</context>
+<context>
+    <name>colorchoice::ColorPortal</name>
+    <message>
+        <source>Looking for the desktop portal</source>
+        <translation>Procurando o portal da área de trabalho</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and there is no session bus to reach it</source>
+        <translation>Selecionar uma cor na tela requer o portal da área de trabalho, e não há barramento de sessão para alcançá-lo</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and the session bus cannot be reached</source>
+        <translation>Selecionar uma cor na tela requer o portal da área de trabalho, e o barramento de sessão está inacessível</translation>
+    </message>
+    <message>
+        <source>Picking a color needs a desktop portal that offers it, and there is none</source>
+        <translation>Selecionar uma cor na tela requer um portal da área de trabalho que permita isso, e não há nenhum</translation>
+    </message>
+</context>
+<context>
+    <name>colorchoice::ScreenColorPicker</name>
     <message>
         <source>This display offers no way to read the screen</source>
         <translation>Esta tela não permite ler o seu conteúdo</translation>
@@ -378,17 +389,6 @@
     <message>
         <source>Another program holds the keyboard, so picking could not start</source>
         <translation>Outro programa está com o teclado, por isso não foi possível começar a selecionar a cor</translation>
-    </message>
-</context>
-<context>
-    <name>TApplication</name>
-    <message>
-        <source>Exception of type %1.</source>
-        <translation>Exceção do tipo %1.</translation>
-    </message>
-    <message>
-        <source>Unknown exception.</source>
-        <translation>Exceção desconhecida.</translation>
     </message>
 </context>
 </TS>

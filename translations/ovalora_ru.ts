@@ -322,25 +322,6 @@
     </message>
 </context>
 <context>
-    <name>ColorPortal</name>
-    <message>
-        <source>Looking for the desktop portal</source>
-        <translation>Поиск портала рабочего стола</translation>
-    </message>
-    <message>
-        <source>Picking a color needs the desktop portal, and there is no session bus to reach it</source>
-        <translation>Чтобы взять цвет с экрана, нужен портал рабочего стола, а сеансовой шины для связи с ним нет</translation>
-    </message>
-    <message>
-        <source>Picking a color needs the desktop portal, and the session bus cannot be reached</source>
-        <translation>Чтобы взять цвет с экрана, нужен портал рабочего стола, а сеансовая шина недоступна</translation>
-    </message>
-    <message>
-        <source>Picking a color needs a desktop portal that offers it, and there is none</source>
-        <translation>Чтобы взять цвет с экрана, нужен портал рабочего стола, который это умеет, а такого нет</translation>
-    </message>
-</context>
-<context>
     <name>CustomControl</name>
     <message>
         <source>Ellipse</source>
@@ -366,7 +347,37 @@
     </message>
 </context>
 <context>
-    <name>ScreenColorPicker</name>
+    <name>TApplication</name>
+    <message>
+        <source>Exception of type %1.</source>
+        <translation>Исключение типа %1.</translation>
+    </message>
+    <message>
+        <source>Unknown exception.</source>
+        <translation>Неизвестное исключение.</translation>
+    </message>
+</context>
+<context>
+    <name>colorchoice::ColorPortal</name>
+    <message>
+        <source>Looking for the desktop portal</source>
+        <translation>Поиск портала рабочего стола</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and there is no session bus to reach it</source>
+        <translation>Чтобы взять цвет с экрана, нужен портал рабочего стола, а сеансовой шины для связи с ним нет</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and the session bus cannot be reached</source>
+        <translation>Чтобы взять цвет с экрана, нужен портал рабочего стола, а сеансовая шина недоступна</translation>
+    </message>
+    <message>
+        <source>Picking a color needs a desktop portal that offers it, and there is none</source>
+        <translation>Чтобы взять цвет с экрана, нужен портал рабочего стола, который это умеет, а такого нет</translation>
+    </message>
+</context>
+<context>
+    <name>colorchoice::ScreenColorPicker</name>
     <message>
         <source>This display offers no way to read the screen</source>
         <translation>Этот дисплей не позволяет считывать экран</translation>
@@ -378,17 +389,6 @@
     <message>
         <source>Another program holds the keyboard, so picking could not start</source>
         <translation>Клавиатура захвачена другой программой, поэтому взять цвет не удалось</translation>
-    </message>
-</context>
-<context>
-    <name>TApplication</name>
-    <message>
-        <source>Exception of type %1.</source>
-        <translation>Исключение типа %1.</translation>
-    </message>
-    <message>
-        <source>Unknown exception.</source>
-        <translation>Неизвестное исключение.</translation>
     </message>
 </context>
 </TS>

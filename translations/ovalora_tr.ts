@@ -322,25 +322,6 @@
     </message>
 </context>
 <context>
-    <name>ColorPortal</name>
-    <message>
-        <source>Looking for the desktop portal</source>
-        <translation>Masaüstü portalı aranıyor</translation>
-    </message>
-    <message>
-        <source>Picking a color needs the desktop portal, and there is no session bus to reach it</source>
-        <translation>Ekrandan renk seçmek için masaüstü portalı gerekir ve ona ulaşacak oturum veri yolu yok</translation>
-    </message>
-    <message>
-        <source>Picking a color needs the desktop portal, and the session bus cannot be reached</source>
-        <translation>Ekrandan renk seçmek için masaüstü portalı gerekir ve oturum veri yoluna ulaşılamıyor</translation>
-    </message>
-    <message>
-        <source>Picking a color needs a desktop portal that offers it, and there is none</source>
-        <translation>Ekrandan renk seçmek için bunu sunan bir masaüstü portalı gerekir ve hiçbiri yok</translation>
-    </message>
-</context>
-<context>
     <name>CustomControl</name>
     <message>
         <source>Ellipse</source>
@@ -366,7 +347,37 @@
     </message>
 </context>
 <context>
-    <name>ScreenColorPicker</name>
+    <name>TApplication</name>
+    <message>
+        <source>Exception of type %1.</source>
+        <translation>%1 türünde özel durum.</translation>
+    </message>
+    <message>
+        <source>Unknown exception.</source>
+        <translation>Bilinmeyen özel durum.</translation>
+    </message>
+</context>
+<context>
+    <name>colorchoice::ColorPortal</name>
+    <message>
+        <source>Looking for the desktop portal</source>
+        <translation>Masaüstü portalı aranıyor</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and there is no session bus to reach it</source>
+        <translation>Ekrandan renk seçmek için masaüstü portalı gerekir ve ona ulaşacak oturum veri yolu yok</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and the session bus cannot be reached</source>
+        <translation>Ekrandan renk seçmek için masaüstü portalı gerekir ve oturum veri yoluna ulaşılamıyor</translation>
+    </message>
+    <message>
+        <source>Picking a color needs a desktop portal that offers it, and there is none</source>
+        <translation>Ekrandan renk seçmek için bunu sunan bir masaüstü portalı gerekir ve hiçbiri yok</translation>
+    </message>
+</context>
+<context>
+    <name>colorchoice::ScreenColorPicker</name>
     <message>
         <source>This display offers no way to read the screen</source>
         <translation>Bu ekran, içeriğinin okunmasına izin vermiyor</translation>
@@ -378,17 +389,6 @@
     <message>
         <source>Another program holds the keyboard, so picking could not start</source>
         <translation>Klavye başka bir programın elinde olduğundan renk seçmeye başlanamadı</translation>
-    </message>
-</context>
-<context>
-    <name>TApplication</name>
-    <message>
-        <source>Exception of type %1.</source>
-        <translation>%1 türünde özel durum.</translation>
-    </message>
-    <message>
-        <source>Unknown exception.</source>
-        <translation>Bilinmeyen özel durum.</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "colordialog/colorsample.h"
 #include "colordialog/dialogbuttons.h"
 #include "colordialog/gradientslider.h"
+#include "colordialog/mnemonics.h"
 #include "colordialog/pickmagnifier.h"
 #include "colordialog/screenpicker.h"
 #include "colordialog/swatchgrid.h"
@@ -22,14 +23,11 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QShortcutEvent>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -64,12 +62,6 @@ QColor AlarmRed(const QColor &field)
         }
     }
     return field.lightnessF() < 0.5 ? Qt::white : Qt::black;
-}
-
-// A colour as users type, paste or drop it, in any form the core reads.
-std::optional<QColor> ParseColorText(const QString &text)
-{
-    return ColorFromText(text);
 }
 
 TRect CoreRect(const QRect &rect)
@@ -237,12 +229,10 @@ void ColorChoiceDialog::BuildUi(bool fullOpen, bool preventFullOpen)
     forms->addLayout(shortForm);
     forms->addWidget(FFullForm, 0, Qt::AlignTop);
 
-    FButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    FButtons = CreateButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     FOkButton = FButtons->button(QDialogButtonBox::Ok);
     FCancelButton = FButtons->button(QDialogButtonBox::Cancel);
     FOkButton->setDefault(true);
-    ShareButtonIcons(FButtons);
-    ShareButtonStyle(FButtons);
     connect(FButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(FButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -252,10 +242,9 @@ void ColorChoiceDialog::BuildUi(bool fullOpen, bool preventFullOpen)
     top->addSpacing(6);
     top->addWidget(FButtons);
 
-    // Qt presses a button on its mnemonic a tenth of a second late, and a
-    // key typed meanwhile would act first: these act at once.
+    auto *pressOnMnemonic = new PressOnMnemonic(this);
     for (QPushButton *b : {FDefineButton, FAddButton, FPickButton})
-        b->installEventFilter(this);
+        b->installEventFilter(pressOnMnemonic);
     BuildUiExchange();
 
     FFullForm->setVisible(fullOpen);
@@ -363,9 +352,9 @@ QWidget *ColorChoiceDialog::BuildUiSamples()
     grid->addLayout(hexColumn, 0, 3, 2, 1);
     grid->setColumnStretch(3, 1);
 
-    FHexWarning = new QAction(
-        SharedIcon(-1, [this] { return style()->standardIcon(QStyle::SP_MessageBoxWarning); }),
-        tr("Not a color"), FHexEdit);
+    // Its icon comes when it is first shown: looking it up in the icon theme
+    // costs the first opening a millisecond or more.
+    FHexWarning = new QAction(tr("Not a color"), FHexEdit);
     connect(FHexEdit, &QLineEdit::textEdited, this, &ColorChoiceDialog::ApplyHex);
     connect(FHexEdit, &QLineEdit::editingFinished, this, &ColorChoiceDialog::FinishHex);
     return box;
@@ -487,7 +476,7 @@ void ColorChoiceDialog::ShowColor()
 
 void ColorChoiceDialog::ApplyHex()
 {
-    const auto color = ParseColorText(FHexEdit->text());
+    const auto color = ColorFromText(FHexEdit->text());
     if (!color) {
         // Past six digits no further typing makes a colour of it: said at
         // once, not only when the field is left.
@@ -505,7 +494,7 @@ void ColorChoiceDialog::ApplyHex()
 
 void ColorChoiceDialog::FinishHex()
 {
-    if (ParseColorText(FHexEdit->text())) {
+    if (ColorFromText(FHexEdit->text())) {
         ApplyHex();
         FHexEdit->setText(HexName(Color()));
     } else {
@@ -521,6 +510,10 @@ void ColorChoiceDialog::MarkHex(bool invalid, const QString &why)
     FHexInvalid = invalid;
     FHexWarning->setText(warning);
     if (invalid) {
+        if (FHexWarning->icon().isNull())
+            FHexWarning->setIcon(SharedIcon(QStyle::SP_MessageBoxWarning, [this] {
+                return style()->standardIcon(QStyle::SP_MessageBoxWarning);
+            }));
         FHexEdit->addAction(FHexWarning, QLineEdit::TrailingPosition);
         ShowHexAlarm();
     } else {
@@ -551,7 +544,7 @@ void ColorChoiceDialog::changeEvent(QEvent *event)
 void ColorChoiceDialog::accept()
 {
     // Text that is no colour is not taken for the colour shown before it.
-    if (!ParseColorText(FHexEdit->text())) {
+    if (!ColorFromText(FHexEdit->text())) {
         MarkHex(true);
         FHexEdit->setFocus(Qt::OtherFocusReason);
         FHexEdit->selectAll();
@@ -559,36 +552,6 @@ void ColorChoiceDialog::accept()
         return;
     }
     QDialog::accept();
-}
-
-bool ColorChoiceDialog::eventFilter(QObject *watched, QEvent *event)
-{
-    // Alt with a letter is a mnemonic or nothing: one whose control is
-    // disabled must not type its letter into the hex field.
-    if (watched == FHexEdit && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if ((key->modifiers() & Qt::AltModifier) && !(key->modifiers() & Qt::ControlModifier) &&
-            !key->text().isEmpty())
-            return true;
-    }
-    // A double click on a colour chooses it, as its first click did, and
-    // confirms it.
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        auto *swatch = qobject_cast<Swatch *>(watched);
-        if (swatch && swatch->Color() &&
-            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-            swatch->click();
-            accept();
-            return true;
-        }
-    }
-    if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent *>(event)->isAmbiguous()) {
-        if (auto *button = qobject_cast<QPushButton *>(watched); button && button->isEnabled()) {
-            button->click();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void ColorChoiceDialog::OpenFullForm()
@@ -668,7 +631,7 @@ void ColorChoiceDialog::BuildUiExchange()
         for (int i = 0; i < grid->Count(); ++i) {
             Swatch *swatch = grid->SwatchAt(i);
             FExchange->AddSource(swatch, [swatch] { return swatch->Color(); });
-            swatch->installEventFilter(this);
+            connect(swatch, &Swatch::DoubleClicked, this, &ColorChoiceDialog::accept);
         }
     }
     for (int i = 0; i < CustomColorCount; ++i)
@@ -681,12 +644,12 @@ void ColorChoiceDialog::BuildUiExchange()
     FExchange->AddTarget(FNewSample, [this](const QColor &color) { TakeColor(color); });
     FExchange->AddSource(FInitialSample, [this] { return std::optional<QColor>(FInitial); });
     FExchange->AddColorField(FHexEdit, [this]() -> std::optional<QColor> {
-        if (!ParseColorText(FHexEdit->text()))
+        if (!ColorFromText(FHexEdit->text()))
             return std::nullopt;
         return Color();
     });
     FExchange->AddTarget(FHexEdit, [this](const QColor &color) { TakeColor(color); });
-    FHexEdit->installEventFilter(this);
+    FHexEdit->installEventFilter(new AltLetterGuard(this));
     connect(FExchange, &ColorExchange::Pasted, this, &ColorChoiceDialog::TakeColor);
     connect(FExchange, &ColorExchange::Refused, this, &ColorChoiceDialog::RefusePaste);
 }

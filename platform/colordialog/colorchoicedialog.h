@@ -13,21 +13,21 @@
 #include <QPointer>
 #include <functional>
 
-class ColorExchange;
-class PickMagnifier;
 class QAction;
 class QDialogButtonBox;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QSpinBox;
-class ScreenColorPicker;
 
 namespace colorchoice {
+class ColorExchange;
 class ColorField;
 class ColorSample;
 class InitialSample;
 class LumSlider;
+class PickMagnifier;
+class ScreenColorPicker;
 class SwatchGrid;
 } // namespace colorchoice
 
@@ -72,7 +72,6 @@ public:
     static QString ColorInWords(const QColor &color);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -157,9 +156,9 @@ private:
     QPushButton *FOkButton = nullptr;
     QPushButton *FCancelButton = nullptr;
     QPushButton *FPickButton = nullptr;
-    ScreenColorPicker *FPicker = nullptr;
-    PickMagnifier *FMagnifier = nullptr;
-    ColorExchange *FExchange = nullptr;
+    colorchoice::ScreenColorPicker *FPicker = nullptr;
+    colorchoice::PickMagnifier *FMagnifier = nullptr;
+    colorchoice::ColorExchange *FExchange = nullptr;
     Chosen FBeforePicking;
     QPointer<QWidget> FFocusBeforePicking;
 };

@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QString>
 
+namespace colorchoice {
+
 QMimeData *ColorMimeData(const QColor &color)
 {
     auto *data = new QMimeData;
@@ -51,3 +53,5 @@ QPixmap ColorDragPixmap(const QColor &color, qreal devicePixelRatio)
     p.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
     return pixmap;
 }
+
+} // namespace colorchoice

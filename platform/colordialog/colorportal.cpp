@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace colorchoice {
+
 namespace {
 
 const QString PortalService = QStringLiteral("org.freedesktop.portal.Desktop");
@@ -190,3 +192,5 @@ void ColorPortal::Response(uint response, const QVariantMap &results)
     }
     emit Picked(QColor(channel(red), channel(green), channel(blue)));
 }
+
+} // namespace colorchoice

@@ -13,8 +13,11 @@
 #include <QString>
 #include <memory>
 
-class ColorPortal;
 class QWidget;
+
+namespace colorchoice {
+
+class ColorPortal;
 
 class ScreenColorPicker : public QObject
 {
@@ -65,3 +68,5 @@ private:
     QImage FAround;
     QString FRefusal;
 };
+
+} // namespace colorchoice

@@ -9,8 +9,10 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QHash>
 #include <QImage>
 #include <QKeyEvent>
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTest>
 #include <cmath>
 #include <memory>
@@ -183,6 +186,7 @@ private slots:
     void tabVisitsEachGroupOnce();
     void okAndCancel_data();
     void okAndCancel();
+    void buttonIconsAreTheStylesMadeOnce();
     void titleAndNoHelpButton();
 };
 
@@ -404,6 +408,11 @@ void tst_ColorChoiceDialog::typedOrPastedHex()
     QVERIFY(d->isVisible());
     QCOMPARE(QApplication::focusWidget(), hex);
     QCOMPARE(hex->accessibleDescription(), QString("Not a color"));
+    // With the style's warning sign at the field's end.
+    const QList<QAction *> marks = hex->actions();
+    QCOMPARE(marks.size(), 1);
+    QCOMPARE(marks[0]->icon().pixmap(16).toImage(),
+             d->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16).toImage());
     QTest::mouseClick(Button(d.dialog.get(), "OK"), Qt::LeftButton);
     QVERIFY(d->isVisible());
     QCOMPARE(hex->text(), text);
@@ -411,6 +420,7 @@ void tst_ColorChoiceDialog::typedOrPastedHex()
     QTest::mouseClick(Named<QAbstractButton>(d.dialog.get(), "Blue"), Qt::LeftButton);
     QCOMPARE(hex->text(), QString("#0000FF"));
     QCOMPARE(hex->accessibleDescription(), QString());
+    QVERIFY(hex->actions().isEmpty());
     QTest::mouseClick(Button(d.dialog.get(), "OK"), Qt::LeftButton);
     QCOMPARE(d->result(), int(QDialog::Accepted));
 }
@@ -446,7 +456,7 @@ void tst_ColorChoiceDialog::markOfTextThatIsNoColorReads()
     QTRY_COMPARE(hex->palette().color(QPalette::Base), after.color(QPalette::Base));
     const QColor mark = hex->palette().color(QPalette::Text);
     const QColor field = hex->palette().color(QPalette::Base);
-    QVERIFY2(ContrastRatio(ToRgb(mark), ToRgb(field)) >= 4.5,
+    QVERIFY2(ContrastRatio(colorchoice::ToRgb(mark), colorchoice::ToRgb(field)) >= 4.5,
              qPrintable(QString("%1 on %2").arg(mark.name(), field.name())));
     // Still a red, and still beside its warning icon.
     QCOMPARE(mark.hslHue(), 0);
@@ -1118,6 +1128,37 @@ void tst_ColorChoiceDialog::okAndCancel()
     // The dialog reports what it shows; whether it counts is its user's affair.
     QCOMPARE(d->Color(), QColor(0, 255, 255));
     QCOMPARE(d->CustomColors()[0], 0xFFFF00u);
+}
+
+// The icons a desktop's theme gives OK and Cancel come from the style once
+// and serve every later dialog: one icon, so that Qt's pixmap cache does not
+// grow with each opening, and no second look-up in the icon theme.
+void tst_ColorChoiceDialog::buttonIconsAreTheStylesMadeOnce()
+{
+    struct Icons
+    {
+        QIcon ok, cancel;
+        bool buttonsShareTheBoxsStyle = true;
+    };
+    const auto iconsOf = [](const QWidget *dialog) {
+        const auto *box = dialog->findChild<QDialogButtonBox *>();
+        Icons icons{box->style()->standardIcon(QStyle::SP_DialogOkButton),
+                    box->style()->standardIcon(QStyle::SP_DialogCancelButton)};
+        for (const QAbstractButton *button : box->buttons())
+            icons.buttonsShareTheBoxsStyle &= button->style() == box->style();
+        return icons;
+    };
+    const Icons first = iconsOf(Open(QColor(255, 0, 0)).dialog.get());
+    const Icons later = iconsOf(Open(QColor(0, 0, 255)).dialog.get());
+    QVERIFY(first.buttonsShareTheBoxsStyle);
+    QCOMPARE(later.ok.cacheKey(), first.ok.cacheKey());
+    QCOMPARE(later.cancel.cacheKey(), first.cancel.cacheKey());
+    QVERIFY(first.ok.cacheKey() != first.cancel.cacheKey());
+    const QStyle *own = QApplication::style();
+    QCOMPARE(first.ok.pixmap(16).toImage(),
+             own->standardIcon(QStyle::SP_DialogOkButton).pixmap(16).toImage());
+    QCOMPARE(first.cancel.pixmap(16).toImage(),
+             own->standardIcon(QStyle::SP_DialogCancelButton).pixmap(16).toImage());
 }
 
 void tst_ColorChoiceDialog::titleAndNoHelpButton()

@@ -31,6 +31,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+using colorchoice::ColorPortal;
+
 namespace {
 
 using ColorLiterals::ColorRefValue;

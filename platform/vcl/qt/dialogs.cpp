@@ -6,6 +6,7 @@
 #include "vcl/controls.h"
 #include "vcl/core/backend.h"
 #include "vcl/qt/convert.h"
+#include "vcl/qt/frameextents.h"
 #include "vcl/qt/peer.h"
 #include "vcl/qt/placement.h"
 
@@ -19,6 +20,8 @@ bool ExecuteColorDialog(TComponent *owner, TColorChoice &choice)
     // as a Cancel.
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return false;
+    // The frame of a fixed-size window is asked for while the dialog is built.
+    PrefetchFrameExtents(true);
     QWidget *ownerWidget = WidgetOf(dynamic_cast<const TControl *>(owner));
     QPointer<ColorChoiceDialog> dialog =
         new ColorChoiceDialog(ownerWidget, ColorToQColor(choice.Color), choice.CustomColors,
