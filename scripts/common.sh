@@ -39,11 +39,12 @@ WINDOWS_PACKAGES=(g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386 ic
     fonts-droid-fallback)
 
 # What building the Debian package and checking it needs besides (its
-# Build-Depends that the lists above lack: the tests it runs need the second
-# font and the validators), and what testing it needs: a throwaway Debian root
-# to install it in.
+# Build-Depends that the lists above lack: the tests it runs need the fonts
+# that draw the dialog's Chinese and Korean, and its Arabic and Hebrew, and
+# the validators), and what testing it needs: a throwaway Debian root to
+# install it in.
 DEB_PACKAGES=(build-essential debhelper dpkg-dev lintian python3 appstream desktop-file-utils
-    fonts-wqy-microhei debootstrap)
+    fonts-wqy-microhei fonts-dejavu-core debootstrap)
 
 # What making the Windows installer needs.
 INSTALLER_PACKAGES=(nsis)
@@ -57,13 +58,15 @@ VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth openbox x11-utils xdotool wmctrl imagemagic
 # would autolaunch a session bus for a program that asks for one, the
 # accessibility bus with clients that read it as a screen reader does (on a
 # private session bus too), and the locales the program is run under in other
-# languages, with a font for Simplified Chinese and the keyboard layouts to
-# type in them; and programs that exchange colours with the dialog: the
-# clipboard clients of X11 and Wayland, and GTK's colour chooser (zenity).
+# languages, with fonts for Simplified Chinese and Korean (WenQuanYi Micro Hei
+# has Hangul too) and for Arabic and Hebrew (DejaVu), and the keyboard
+# layouts to type in them; and programs that exchange colours with the
+# dialog: the clipboard clients of X11 and Wayland, and GTK's colour chooser
+# (zenity).
 TEST_PACKAGES=("${VIRTUAL_DISPLAY_PACKAGES[@]}" icewm weston x11-xserver-utils python3
     desktop-file-utils appstream strace dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi
-    gir1.2-atspi-2.0 libatk-adaptor locales-all fonts-wqy-microhei x11-xkb-utils xclip wl-clipboard
-    zenity)
+    gir1.2-atspi-2.0 libatk-adaptor locales-all fonts-wqy-microhei fonts-dejavu-core x11-xkb-utils
+    xclip wl-clipboard zenity)
 
 # ensure_i386: 32-bit Wine comes from the i386 architecture, which a fresh
 # amd64 machine does not have yet.

@@ -323,22 +323,10 @@
     </message>
 </context>
 <context>
-    <name>ColorPortal</name>
+    <name>CustomControl</name>
     <message>
-        <source>Looking for the desktop portal</source>
-        <translation>جارٍ البحث عن بوابة سطح المكتب</translation>
-    </message>
-    <message>
-        <source>Picking a color needs the desktop portal, and there is no session bus to reach it</source>
-        <translation>يحتاج التقاط اللون إلى بوابة سطح المكتب، ولا يوجد ناقل جلسة للوصول إليها</translation>
-    </message>
-    <message>
-        <source>Picking a color needs the desktop portal, and the session bus cannot be reached</source>
-        <translation>يحتاج التقاط اللون إلى بوابة سطح المكتب، وتعذّر الوصول إلى ناقل الجلسة</translation>
-    </message>
-    <message>
-        <source>Picking a color needs a desktop portal that offers it, and there is none</source>
-        <translation>يحتاج التقاط اللون إلى بوابة سطح مكتب توفّره، ولا توجد بوابة كهذه</translation>
+        <source>Ellipse</source>
+        <translation>قطع ناقص</translation>
     </message>
 </context>
 <context>
@@ -360,7 +348,37 @@
     </message>
 </context>
 <context>
-    <name>ScreenColorPicker</name>
+    <name>TApplication</name>
+    <message>
+        <source>Unknown exception.</source>
+        <translation>استثناء غير معروف.</translation>
+    </message>
+    <message>
+        <source>Exception of type %1.</source>
+        <translation>استثناء من النوع %1.</translation>
+    </message>
+</context>
+<context>
+    <name>colorchoice::ColorPortal</name>
+    <message>
+        <source>Looking for the desktop portal</source>
+        <translation>جارٍ البحث عن بوابة سطح المكتب</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and there is no session bus to reach it</source>
+        <translation>يحتاج التقاط اللون إلى بوابة سطح المكتب، ولا يوجد ناقل جلسة للوصول إليها</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and the session bus cannot be reached</source>
+        <translation>يحتاج التقاط اللون إلى بوابة سطح المكتب، وتعذّر الوصول إلى ناقل الجلسة</translation>
+    </message>
+    <message>
+        <source>Picking a color needs a desktop portal that offers it, and there is none</source>
+        <translation>يحتاج التقاط اللون إلى بوابة سطح مكتب توفّره، ولا توجد بوابة كهذه</translation>
+    </message>
+</context>
+<context>
+    <name>colorchoice::ScreenColorPicker</name>
     <message>
         <source>This display offers no way to read the screen</source>
         <translation>لا يتيح هذا العرض قراءة الشاشة</translation>
@@ -372,17 +390,6 @@
     <message>
         <source>Another program holds the keyboard, so picking could not start</source>
         <translation>يستحوذ برنامج آخر على لوحة المفاتيح، لذا تعذّر بدء التقاط اللون</translation>
-    </message>
-</context>
-<context>
-    <name>TApplication</name>
-    <message>
-        <source>Unknown exception.</source>
-        <translation>استثناء غير معروف.</translation>
-    </message>
-    <message>
-        <source>Exception of type %1.</source>
-        <translation>استثناء من النوع %1.</translation>
     </message>
 </context>
 </TS>

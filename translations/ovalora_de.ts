@@ -322,22 +322,10 @@
     </message>
 </context>
 <context>
-    <name>ColorPortal</name>
+    <name>CustomControl</name>
     <message>
-        <source>Looking for the desktop portal</source>
-        <translation>Desktop-Portal wird gesucht</translation>
-    </message>
-    <message>
-        <source>Picking a color needs the desktop portal, and there is no session bus to reach it</source>
-        <translation>Zum Aufnehmen einer Farbe ist das Desktop-Portal nötig, und es gibt keinen Sitzungsbus, um es zu erreichen</translation>
-    </message>
-    <message>
-        <source>Picking a color needs the desktop portal, and the session bus cannot be reached</source>
-        <translation>Zum Aufnehmen einer Farbe ist das Desktop-Portal nötig, und der Sitzungsbus ist nicht erreichbar</translation>
-    </message>
-    <message>
-        <source>Picking a color needs a desktop portal that offers it, and there is none</source>
-        <translation>Zum Aufnehmen einer Farbe ist ein Desktop-Portal nötig, das es anbietet, und es gibt keines</translation>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
     </message>
 </context>
 <context>
@@ -359,7 +347,37 @@
     </message>
 </context>
 <context>
-    <name>ScreenColorPicker</name>
+    <name>TApplication</name>
+    <message>
+        <source>Unknown exception.</source>
+        <translation>Unbekannte Ausnahme.</translation>
+    </message>
+    <message>
+        <source>Exception of type %1.</source>
+        <translation>Ausnahme vom Typ %1.</translation>
+    </message>
+</context>
+<context>
+    <name>colorchoice::ColorPortal</name>
+    <message>
+        <source>Looking for the desktop portal</source>
+        <translation>Desktop-Portal wird gesucht</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and there is no session bus to reach it</source>
+        <translation>Zum Aufnehmen einer Farbe ist das Desktop-Portal nötig, und es gibt keinen Sitzungsbus, um es zu erreichen</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and the session bus cannot be reached</source>
+        <translation>Zum Aufnehmen einer Farbe ist das Desktop-Portal nötig, und der Sitzungsbus ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>Picking a color needs a desktop portal that offers it, and there is none</source>
+        <translation>Zum Aufnehmen einer Farbe ist ein Desktop-Portal nötig, das es anbietet, und es gibt keines</translation>
+    </message>
+</context>
+<context>
+    <name>colorchoice::ScreenColorPicker</name>
     <message>
         <source>This display offers no way to read the screen</source>
         <translation>Diese Anzeige erlaubt kein Auslesen des Bildschirms</translation>
@@ -371,17 +389,6 @@
     <message>
         <source>Another program holds the keyboard, so picking could not start</source>
         <translation>Ein anderes Programm hält die Tastatur, daher konnte das Aufnehmen nicht beginnen</translation>
-    </message>
-</context>
-<context>
-    <name>TApplication</name>
-    <message>
-        <source>Unknown exception.</source>
-        <translation>Unbekannte Ausnahme.</translation>
-    </message>
-    <message>
-        <source>Exception of type %1.</source>
-        <translation>Ausnahme vom Typ %1.</translation>
     </message>
 </context>
 </TS>

@@ -322,22 +322,10 @@
     </message>
 </context>
 <context>
-    <name>ColorPortal</name>
+    <name>CustomControl</name>
     <message>
-        <source>Looking for the desktop portal</source>
-        <translation>Recherche du portail de bureau</translation>
-    </message>
-    <message>
-        <source>Picking a color needs the desktop portal, and there is no session bus to reach it</source>
-        <translation>Prélever une couleur demande le portail de bureau, et aucun bus de session ne permet de l&apos;atteindre</translation>
-    </message>
-    <message>
-        <source>Picking a color needs the desktop portal, and the session bus cannot be reached</source>
-        <translation>Prélever une couleur demande le portail de bureau, et le bus de session est injoignable</translation>
-    </message>
-    <message>
-        <source>Picking a color needs a desktop portal that offers it, and there is none</source>
-        <translation>Prélever une couleur demande un portail de bureau qui le permette, et il n&apos;y en a aucun</translation>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
     </message>
 </context>
 <context>
@@ -359,7 +347,37 @@
     </message>
 </context>
 <context>
-    <name>ScreenColorPicker</name>
+    <name>TApplication</name>
+    <message>
+        <source>Unknown exception.</source>
+        <translation>Exception inconnue.</translation>
+    </message>
+    <message>
+        <source>Exception of type %1.</source>
+        <translation>Exception de type %1.</translation>
+    </message>
+</context>
+<context>
+    <name>colorchoice::ColorPortal</name>
+    <message>
+        <source>Looking for the desktop portal</source>
+        <translation>Recherche du portail de bureau</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and there is no session bus to reach it</source>
+        <translation>Prélever une couleur demande le portail de bureau, et aucun bus de session ne permet de l&apos;atteindre</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and the session bus cannot be reached</source>
+        <translation>Prélever une couleur demande le portail de bureau, et le bus de session est injoignable</translation>
+    </message>
+    <message>
+        <source>Picking a color needs a desktop portal that offers it, and there is none</source>
+        <translation>Prélever une couleur demande un portail de bureau qui le permette, et il n&apos;y en a aucun</translation>
+    </message>
+</context>
+<context>
+    <name>colorchoice::ScreenColorPicker</name>
     <message>
         <source>This display offers no way to read the screen</source>
         <translation>Cet affichage ne permet pas de lire l&apos;écran</translation>
@@ -371,17 +389,6 @@
     <message>
         <source>Another program holds the keyboard, so picking could not start</source>
         <translation>Un autre programme retient le clavier, le prélèvement n&apos;a donc pas pu commencer</translation>
-    </message>
-</context>
-<context>
-    <name>TApplication</name>
-    <message>
-        <source>Unknown exception.</source>
-        <translation>Exception inconnue.</translation>
-    </message>
-    <message>
-        <source>Exception of type %1.</source>
-        <translation>Exception de type %1.</translation>
     </message>
 </context>
 </TS>

@@ -322,22 +322,10 @@
     </message>
 </context>
 <context>
-    <name>ColorPortal</name>
+    <name>CustomControl</name>
     <message>
-        <source>Looking for the desktop portal</source>
-        <translation>デスクトップ ポータルを探しています</translation>
-    </message>
-    <message>
-        <source>Picking a color needs the desktop portal, and there is no session bus to reach it</source>
-        <translation>色の取得にはデスクトップ ポータルが必要ですが、接続するセッション バスがありません</translation>
-    </message>
-    <message>
-        <source>Picking a color needs the desktop portal, and the session bus cannot be reached</source>
-        <translation>色の取得にはデスクトップ ポータルが必要ですが、セッション バスに接続できません</translation>
-    </message>
-    <message>
-        <source>Picking a color needs a desktop portal that offers it, and there is none</source>
-        <translation>色の取得に対応したデスクトップ ポータルがありません</translation>
+        <source>Ellipse</source>
+        <translation>楕円</translation>
     </message>
 </context>
 <context>
@@ -359,7 +347,37 @@
     </message>
 </context>
 <context>
-    <name>ScreenColorPicker</name>
+    <name>TApplication</name>
+    <message>
+        <source>Unknown exception.</source>
+        <translation>不明な例外が発生しました。</translation>
+    </message>
+    <message>
+        <source>Exception of type %1.</source>
+        <translation>%1 型の例外が発生しました。</translation>
+    </message>
+</context>
+<context>
+    <name>colorchoice::ColorPortal</name>
+    <message>
+        <source>Looking for the desktop portal</source>
+        <translation>デスクトップ ポータルを探しています</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and there is no session bus to reach it</source>
+        <translation>色の取得にはデスクトップ ポータルが必要ですが、接続するセッション バスがありません</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and the session bus cannot be reached</source>
+        <translation>色の取得にはデスクトップ ポータルが必要ですが、セッション バスに接続できません</translation>
+    </message>
+    <message>
+        <source>Picking a color needs a desktop portal that offers it, and there is none</source>
+        <translation>色の取得に対応したデスクトップ ポータルがありません</translation>
+    </message>
+</context>
+<context>
+    <name>colorchoice::ScreenColorPicker</name>
     <message>
         <source>This display offers no way to read the screen</source>
         <translation>このディスプレイでは画面を読み取れません</translation>
@@ -371,17 +389,6 @@
     <message>
         <source>Another program holds the keyboard, so picking could not start</source>
         <translation>別のプログラムがキーボードを占有しているため、色の取得を開始できませんでした</translation>
-    </message>
-</context>
-<context>
-    <name>TApplication</name>
-    <message>
-        <source>Unknown exception.</source>
-        <translation>不明な例外が発生しました。</translation>
-    </message>
-    <message>
-        <source>Exception of type %1.</source>
-        <translation>%1 型の例外が発生しました。</translation>
     </message>
 </context>
 </TS>

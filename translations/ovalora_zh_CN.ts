@@ -322,22 +322,10 @@
     </message>
 </context>
 <context>
-    <name>ColorPortal</name>
+    <name>CustomControl</name>
     <message>
-        <source>Looking for the desktop portal</source>
-        <translation>正在查找桌面门户</translation>
-    </message>
-    <message>
-        <source>Picking a color needs the desktop portal, and there is no session bus to reach it</source>
-        <translation>取色需要桌面门户，但没有可连接的会话总线</translation>
-    </message>
-    <message>
-        <source>Picking a color needs the desktop portal, and the session bus cannot be reached</source>
-        <translation>取色需要桌面门户，但无法连接会话总线</translation>
-    </message>
-    <message>
-        <source>Picking a color needs a desktop portal that offers it, and there is none</source>
-        <translation>没有支持取色的桌面门户</translation>
+        <source>Ellipse</source>
+        <translation>椭圆</translation>
     </message>
 </context>
 <context>
@@ -359,7 +347,37 @@
     </message>
 </context>
 <context>
-    <name>ScreenColorPicker</name>
+    <name>TApplication</name>
+    <message>
+        <source>Unknown exception.</source>
+        <translation>未知异常。</translation>
+    </message>
+    <message>
+        <source>Exception of type %1.</source>
+        <translation>类型为 %1 的异常。</translation>
+    </message>
+</context>
+<context>
+    <name>colorchoice::ColorPortal</name>
+    <message>
+        <source>Looking for the desktop portal</source>
+        <translation>正在查找桌面门户</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and there is no session bus to reach it</source>
+        <translation>取色需要桌面门户，但没有可连接的会话总线</translation>
+    </message>
+    <message>
+        <source>Picking a color needs the desktop portal, and the session bus cannot be reached</source>
+        <translation>取色需要桌面门户，但无法连接会话总线</translation>
+    </message>
+    <message>
+        <source>Picking a color needs a desktop portal that offers it, and there is none</source>
+        <translation>没有支持取色的桌面门户</translation>
+    </message>
+</context>
+<context>
+    <name>colorchoice::ScreenColorPicker</name>
     <message>
         <source>This display offers no way to read the screen</source>
         <translation>此显示无法读取屏幕</translation>
@@ -371,17 +389,6 @@
     <message>
         <source>Another program holds the keyboard, so picking could not start</source>
         <translation>另一个程序占用了键盘，因此无法开始取色</translation>
-    </message>
-</context>
-<context>
-    <name>TApplication</name>
-    <message>
-        <source>Unknown exception.</source>
-        <translation>未知异常。</translation>
-    </message>
-    <message>
-        <source>Exception of type %1.</source>
-        <translation>类型为 %1 的异常。</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 // One paint of the shape panel at its initial size, through the whole
 // paint path (paint event, canvas, GDI+ objects), beside the same picture
-// drawn straight with QPainter.
+// drawn straight with QPainter; and the panel's paint once a screen reader
+// has asked about it, recorded and told.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/paint/bench_paint
 
@@ -11,6 +12,7 @@
 #include "mypanel.h"
 #include "vcl/qt/peer.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -21,7 +23,7 @@ namespace {
 
 constexpr QSize PanelSize(324, 222);
 
-void OurPanel(benchmark::State &state)
+void PaintPanel(benchmark::State &state, bool told)
 {
     GdiplusScope gdiplus;
     TMyPanel panel(nullptr);
@@ -29,13 +31,26 @@ void OurPanel(benchmark::State &state)
     panel.SetParentBackground(false);
     panel.FBrushColor = 0xFF00FF00;
     WidgetOf(&panel)->resize(PanelSize);
+    if (told)
+        QAccessible::queryAccessibleInterface(WidgetOf(&panel));
     QImage image(PanelSize, QImage::Format_RGB32);
     for (auto _ : state) {
         WidgetOf(&panel)->render(&image);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
+
+void OurPanel(benchmark::State &state)
+{
+    PaintPanel(state, false);
+}
 BENCHMARK(OurPanel)->Unit(benchmark::kMicrosecond);
+
+void OurPanelToldToAScreenReader(benchmark::State &state)
+{
+    PaintPanel(state, true);
+}
+BENCHMARK(OurPanelToldToAScreenReader)->Unit(benchmark::kMicrosecond);
 
 // The same bevel, background and shape, with nothing between QPainter and
 // the picture.

@@ -8,10 +8,12 @@
 #include "colordialog/colorsample.h"
 #include "colordialog/dialogbuttons.h"
 #include "colordialog/gradientslider.h"
+#include "colordialog/mnemonics.h"
 #include "colordialog/pickmagnifier.h"
 #include "colordialog/screenpicker.h"
 #include "colordialog/swatchgrid.h"
 #include "vcl/core/colortext.h"
+#include "vcl/core/hslcolor.h"
 #include "vcl/core/placement.h"
 
 #include <QAccessible>
@@ -21,17 +23,15 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QShortcutEvent>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -46,10 +46,22 @@ QString CustomName(int slot, const std::optional<QColor> &color)
         .arg(color ? HexName(*color) : ColorChoiceDialog::tr("unset"));
 }
 
-// A colour as users type, paste or drop it, in any form the core reads.
-std::optional<QColor> ParseColorText(const QString &text)
+// The red of text that is no colour: #C00000 where it reads on the field
+// at 4.5:1, else the nearest red in lightness that does, darker on a light
+// field, lighter on a dark one.
+QColor AlarmRed(const QColor &field)
 {
-    return ColorFromText(text);
+    constexpr double MinContrast = 4.5;
+    const QColor base(0xC0, 0x00, 0x00);
+    const double lightness = base.lightnessF();
+    for (int step = 0; step <= 100; ++step) {
+        for (const double l : {lightness - step / 100.0, lightness + step / 100.0}) {
+            const QColor red = QColor::fromHslF(0, 1, std::clamp(l, 0.0, 1.0));
+            if (ContrastRatio(ToRgb(red), ToRgb(field)) >= MinContrast)
+                return red;
+        }
+    }
+    return field.lightnessF() < 0.5 ? Qt::white : Qt::black;
 }
 
 TRect CoreRect(const QRect &rect)
@@ -113,6 +125,15 @@ ColorChoiceDialog::~ColorChoiceDialog()
     // focus and reports its edit: to a dialog that is no more, unless the
     // field is silenced first.
     disconnect(FHexEdit, nullptr, this, nullptr);
+}
+
+QString ColorChoiceDialog::ColorInWords(const QColor &color)
+{
+    const int basic = BasicColorIndex(color);
+    if (basic < 0)
+        return HexName(color);
+    return tr("%1 (%2)", "colour name (hex value)")
+        .arg(tr(BasicColors()[std::size_t(basic)].name), HexName(color));
 }
 
 QColor ColorChoiceDialog::Color() const
@@ -208,12 +229,10 @@ void ColorChoiceDialog::BuildUi(bool fullOpen, bool preventFullOpen)
     forms->addLayout(shortForm);
     forms->addWidget(FFullForm, 0, Qt::AlignTop);
 
-    FButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    FButtons = CreateButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     FOkButton = FButtons->button(QDialogButtonBox::Ok);
     FCancelButton = FButtons->button(QDialogButtonBox::Cancel);
     FOkButton->setDefault(true);
-    ShareButtonIcons(FButtons);
-    ShareButtonStyle(FButtons);
     connect(FButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(FButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -223,10 +242,9 @@ void ColorChoiceDialog::BuildUi(bool fullOpen, bool preventFullOpen)
     top->addSpacing(6);
     top->addWidget(FButtons);
 
-    // Qt presses a button on its mnemonic a tenth of a second late, and a
-    // key typed meanwhile would act first: these act at once.
+    auto *pressOnMnemonic = new PressOnMnemonic(this);
     for (QPushButton *b : {FDefineButton, FAddButton, FPickButton})
-        b->installEventFilter(this);
+        b->installEventFilter(pressOnMnemonic);
     BuildUiExchange();
 
     FFullForm->setVisible(fullOpen);
@@ -271,8 +289,15 @@ QWidget *ColorChoiceDialog::BuildUiCustom()
     layout->addWidget(FCustomGrid);
     connect(FCustomGrid, &SwatchGrid::Picked, this, [this](int i) {
         // A slot the user chooses is where Add goes; a set one also gives
-        // its colour, an empty one only the place.
+        // its colour, an empty one only the place. With every slot set, a
+        // colour being defined that no slot holds would be lost: choosing
+        // a slot then only marks it for replacing, until it is chosen again.
+        const bool keepDefined = NextUnsetSlot(0) < 0 && i != FAddTarget &&
+                                 std::find(FCustomColors.begin(), FCustomColors.end(),
+                                           ColorRefOf(Color())) == FCustomColors.end();
         SetAddTarget(i);
+        if (keepDefined)
+            return;
         const auto color = ColorOfRef(FCustomColors[std::size_t(i)]);
         if (color)
             SetRgb(*color);
@@ -327,9 +352,9 @@ QWidget *ColorChoiceDialog::BuildUiSamples()
     grid->addLayout(hexColumn, 0, 3, 2, 1);
     grid->setColumnStretch(3, 1);
 
-    FHexWarning = new QAction(
-        SharedIcon(-1, [this] { return style()->standardIcon(QStyle::SP_MessageBoxWarning); }),
-        tr("Not a color"), FHexEdit);
+    // Its icon comes when it is first shown: looking it up in the icon theme
+    // costs the first opening a millisecond or more.
+    FHexWarning = new QAction(tr("Not a color"), FHexEdit);
     connect(FHexEdit, &QLineEdit::textEdited, this, &ColorChoiceDialog::ApplyHex);
     connect(FHexEdit, &QLineEdit::editingFinished, this, &ColorChoiceDialog::FinishHex);
     return box;
@@ -451,7 +476,7 @@ void ColorChoiceDialog::ShowColor()
 
 void ColorChoiceDialog::ApplyHex()
 {
-    const auto color = ParseColorText(FHexEdit->text());
+    const auto color = ColorFromText(FHexEdit->text());
     if (!color) {
         // Past six digits no further typing makes a colour of it: said at
         // once, not only when the field is left.
@@ -469,7 +494,7 @@ void ColorChoiceDialog::ApplyHex()
 
 void ColorChoiceDialog::FinishHex()
 {
-    if (ParseColorText(FHexEdit->text())) {
+    if (ColorFromText(FHexEdit->text())) {
         ApplyHex();
         FHexEdit->setText(HexName(Color()));
     } else {
@@ -485,10 +510,12 @@ void ColorChoiceDialog::MarkHex(bool invalid, const QString &why)
     FHexInvalid = invalid;
     FHexWarning->setText(warning);
     if (invalid) {
+        if (FHexWarning->icon().isNull())
+            FHexWarning->setIcon(SharedIcon(QStyle::SP_MessageBoxWarning, [this] {
+                return style()->standardIcon(QStyle::SP_MessageBoxWarning);
+            }));
         FHexEdit->addAction(FHexWarning, QLineEdit::TrailingPosition);
-        QPalette alarmed = FHexEdit->palette();
-        alarmed.setColor(QPalette::Text, QColor(0xC0, 0x00, 0x00));
-        FHexEdit->setPalette(alarmed);
+        ShowHexAlarm();
     } else {
         FHexEdit->removeAction(FHexWarning);
         FHexEdit->setPalette(QPalette());
@@ -497,10 +524,27 @@ void ColorChoiceDialog::MarkHex(bool invalid, const QString &why)
     FHexEdit->setToolTip(FHexEdit->accessibleDescription());
 }
 
+void ColorChoiceDialog::ShowHexAlarm()
+{
+    // Only the text's colour is the field's own; the rest follows the
+    // dialog's palette.
+    QPalette alarmed;
+    alarmed.setColor(QPalette::Text, AlarmRed(palette().color(QPalette::Base)));
+    FHexEdit->setPalette(alarmed);
+}
+
+void ColorChoiceDialog::changeEvent(QEvent *event)
+{
+    // A new scheme: the mark keeps reading on the field's new colour.
+    if (event->type() == QEvent::PaletteChange && FHexInvalid)
+        ShowHexAlarm();
+    QDialog::changeEvent(event);
+}
+
 void ColorChoiceDialog::accept()
 {
     // Text that is no colour is not taken for the colour shown before it.
-    if (!ParseColorText(FHexEdit->text())) {
+    if (!ColorFromText(FHexEdit->text())) {
         MarkHex(true);
         FHexEdit->setFocus(Qt::OtherFocusReason);
         FHexEdit->selectAll();
@@ -508,36 +552,6 @@ void ColorChoiceDialog::accept()
         return;
     }
     QDialog::accept();
-}
-
-bool ColorChoiceDialog::eventFilter(QObject *watched, QEvent *event)
-{
-    // Alt with a letter is a mnemonic or nothing: one whose control is
-    // disabled must not type its letter into the hex field.
-    if (watched == FHexEdit && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if ((key->modifiers() & Qt::AltModifier) && !(key->modifiers() & Qt::ControlModifier) &&
-            !key->text().isEmpty())
-            return true;
-    }
-    // A double click on a colour chooses it, as its first click did, and
-    // confirms it.
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        auto *swatch = qobject_cast<Swatch *>(watched);
-        if (swatch && swatch->Color() &&
-            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-            swatch->click();
-            accept();
-            return true;
-        }
-    }
-    if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent *>(event)->isAmbiguous()) {
-        if (auto *button = qobject_cast<QPushButton *>(watched); button && button->isEnabled()) {
-            button->click();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void ColorChoiceDialog::OpenFullForm()
@@ -617,7 +631,7 @@ void ColorChoiceDialog::BuildUiExchange()
         for (int i = 0; i < grid->Count(); ++i) {
             Swatch *swatch = grid->SwatchAt(i);
             FExchange->AddSource(swatch, [swatch] { return swatch->Color(); });
-            swatch->installEventFilter(this);
+            connect(swatch, &Swatch::DoubleClicked, this, &ColorChoiceDialog::accept);
         }
     }
     for (int i = 0; i < CustomColorCount; ++i)
@@ -630,12 +644,12 @@ void ColorChoiceDialog::BuildUiExchange()
     FExchange->AddTarget(FNewSample, [this](const QColor &color) { TakeColor(color); });
     FExchange->AddSource(FInitialSample, [this] { return std::optional<QColor>(FInitial); });
     FExchange->AddColorField(FHexEdit, [this]() -> std::optional<QColor> {
-        if (!ParseColorText(FHexEdit->text()))
+        if (!ColorFromText(FHexEdit->text()))
             return std::nullopt;
         return Color();
     });
     FExchange->AddTarget(FHexEdit, [this](const QColor &color) { TakeColor(color); });
-    FHexEdit->installEventFilter(this);
+    FHexEdit->installEventFilter(new AltLetterGuard(this));
     connect(FExchange, &ColorExchange::Pasted, this, &ColorChoiceDialog::TakeColor);
     connect(FExchange, &ColorExchange::Refused, this, &ColorChoiceDialog::RefusePaste);
 }

@@ -13,21 +13,21 @@
 #include <QPointer>
 #include <functional>
 
-class ColorExchange;
-class PickMagnifier;
 class QAction;
 class QDialogButtonBox;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QSpinBox;
-class ScreenColorPicker;
 
 namespace colorchoice {
+class ColorExchange;
 class ColorField;
 class ColorSample;
 class InitialSample;
 class LumSlider;
+class PickMagnifier;
+class ScreenColorPicker;
 class SwatchGrid;
 } // namespace colorchoice
 
@@ -67,11 +67,16 @@ public:
     // Refuses while the hex field holds text that is no colour.
     void accept() override;
 
+    // A colour as the swatches say it: its name and hex where the palette
+    // names it, its hex alone otherwise.
+    static QString ColorInWords(const QColor &color);
+
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void BuildUi(bool fullOpen, bool preventFullOpen);
+    void ShowHexAlarm();
     QWidget *BuildUiPalette();
     QWidget *BuildUiCustom();
     QWidget *BuildUiSamples();
@@ -151,9 +156,9 @@ private:
     QPushButton *FOkButton = nullptr;
     QPushButton *FCancelButton = nullptr;
     QPushButton *FPickButton = nullptr;
-    ScreenColorPicker *FPicker = nullptr;
-    PickMagnifier *FMagnifier = nullptr;
-    ColorExchange *FExchange = nullptr;
+    colorchoice::ScreenColorPicker *FPicker = nullptr;
+    colorchoice::PickMagnifier *FMagnifier = nullptr;
+    colorchoice::ColorExchange *FExchange = nullptr;
     Chosen FBeforePicking;
     QPointer<QWidget> FFocusBeforePicking;
 };

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace colorchoice {
+
 inline QColor ToQColor(TRgb rgb)
 {
     return QColor(rgb.Red, rgb.Green, rgb.Blue);
@@ -41,3 +43,5 @@ inline QString HexName(const QColor &color)
 {
     return QString::fromStdU16String(HexColorText(PackRgb(ToRgb(color))));
 }
+
+} // namespace colorchoice

@@ -15,6 +15,8 @@
 #include <QShortcut>
 #include <QWidget>
 
+namespace colorchoice {
+
 ColorExchange::ColorExchange(QWidget *window) : QObject(window), FWindow(window)
 {
     // Fields that edit text keep Ctrl+C and Ctrl+V for themselves.
@@ -180,3 +182,5 @@ bool ColorExchange::eventFilter(QObject *watched, QEvent *event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace colorchoice

@@ -16,6 +16,8 @@ class QLineEdit;
 class QMimeData;
 class QWidget;
 
+namespace colorchoice {
+
 class ColorExchange : public QObject
 {
     Q_OBJECT
@@ -57,3 +59,5 @@ private:
     QPointer<QWidget> FPressed;
     QPoint FPressedAt;
 };
+
+} // namespace colorchoice

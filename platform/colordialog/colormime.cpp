@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace colorchoice {
+
 QMimeData *ColorMimeData(const QColor &color)
 {
     auto *data = new QMimeData;
@@ -76,3 +78,5 @@ QPixmap ColorDragPixmap(const QColor &color, qreal devicePixelRatio)
     p.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
     return pixmap;
 }
+
+} // namespace colorchoice

@@ -10,6 +10,8 @@
 class QMimeData;
 class QPixmap;
 
+namespace colorchoice {
+
 // The colour as both types, owned by the caller (or by the clipboard or
 // drag it is given to).
 QMimeData *ColorMimeData(const QColor &color);
@@ -31,3 +33,5 @@ std::optional<QColor> ColorFromText(const QString &text);
 
 // A swatch of the colour for a drag's image, in device pixels of the ratio.
 QPixmap ColorDragPixmap(const QColor &color, qreal devicePixelRatio);
+
+} // namespace colorchoice

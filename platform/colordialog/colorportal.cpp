@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace colorchoice {
+
 namespace {
 
 const QString PortalService = QStringLiteral("org.freedesktop.portal.Desktop");
@@ -201,3 +203,5 @@ void ColorPortal::Response(uint response, const QVariantMap &results)
     else
         emit Cancelled();
 }
+
+} // namespace colorchoice

@@ -13,6 +13,8 @@
 
 class QWindow;
 
+namespace colorchoice {
+
 class ColorPortal : public QObject
 {
     Q_OBJECT
@@ -53,3 +55,5 @@ private:
     QString FReason;
     QString FHandle;
 };
+
+} // namespace colorchoice

@@ -1,6 +1,5 @@
 #include "colordialog/dialogbuttons.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QHash>
@@ -22,6 +21,9 @@ void ClearSharedIcons()
     SharedIcons().clear();
 }
 
+// The style of the button box and its buttons. It makes each standard icon
+// once per application: the style looks it up in the icon theme again for
+// every box, which takes milliseconds where the theme's cache is stale.
 // Right to left, the common style sets the text of an icon button's label
 // beside the icon with an alignment the painter then mirrors once more, so
 // the text lands at the button's far edge; kept absolute, it stays by the icon.
@@ -31,6 +33,12 @@ public:
     explicit IconButtonStyle(QObject *parent) : QProxyStyle(QApplication::style()->name())
     {
         setParent(parent);
+    }
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option,
+                       const QWidget *widget) const override
+    {
+        return SharedIcon(icon, [&] { return QProxyStyle::standardIcon(icon, option, widget); });
     }
 
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
@@ -70,22 +78,15 @@ QIcon SharedIcon(int kind, const std::function<QIcon()> &make)
     return *icons.insert(kind, make());
 }
 
-void ShareButtonIcons(QDialogButtonBox *buttons)
+QDialogButtonBox *CreateButtonBox(QDialogButtonBox::StandardButtons standardButtons,
+                                  QWidget *parent)
 {
-    for (QAbstractButton *button : buttons->buttons()) {
-        if (button->icon().isNull())
-            continue;
-        const QIcon own = button->icon();
-        button->setIcon(SharedIcon(buttons->standardButton(button), [&] { return own; }));
-    }
-}
-
-void ShareButtonStyle(QDialogButtonBox *buttons)
-{
-    // Made after the buttons, so deleted after them.
-    auto *style = new IconButtonStyle(buttons);
-    for (QAbstractButton *button : buttons->buttons())
-        button->setStyle(style);
+    auto *buttons = new QDialogButtonBox(parent);
+    // Set before the buttons are made: the box asks its own style for their
+    // icons as it makes them, and they take its style.
+    buttons->setStyle(new IconButtonStyle(buttons));
+    buttons->setStandardButtons(standardButtons);
+    return buttons;
 }
 
 } // namespace colorchoice

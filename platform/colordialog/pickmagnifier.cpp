@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QScreen>
 
+namespace colorchoice {
+
 namespace {
 
 // Logical pixels a screen pixel takes, and the gap to the pointer: more
@@ -57,3 +59,5 @@ void PickMagnifier::paintEvent(QPaintEvent *)
     p.setPen(Qt::white);
     p.drawRect(spot.adjusted(-2, -2, 1, 1));
 }
+
+} // namespace colorchoice

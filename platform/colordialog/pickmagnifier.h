@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QWidget>
 
+namespace colorchoice {
+
 class PickMagnifier : public QWidget
 {
 public:
@@ -21,3 +23,5 @@ protected:
 private:
     QImage FPixels;
 };
+
+} // namespace colorchoice

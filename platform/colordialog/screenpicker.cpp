@@ -14,6 +14,8 @@
 #include <optional>
 #include <xcb/xcb.h>
 
+namespace colorchoice {
+
 namespace {
 
 // Pixels read either side of the hot spot, for the magnified view.
@@ -368,3 +370,5 @@ bool ScreenColorPicker::eventFilter(QObject *watched, QEvent *event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace colorchoice

@@ -14,8 +14,11 @@
 #include <QString>
 #include <memory>
 
-class ColorPortal;
 class QWidget;
+
+namespace colorchoice {
+
+class ColorPortal;
 
 class ScreenColorPicker : public QObject
 {
@@ -67,3 +70,5 @@ private:
     QImage FAround;
     QString FRefusal;
 };
+
+} // namespace colorchoice

@@ -8,6 +8,7 @@
 #include <QAccessibleWidget>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -74,6 +75,16 @@ void Swatch::keyPressEvent(QKeyEvent *event)
         // Return goes on to the dialog, which takes it for OK.
         QAbstractButton::keyPressEvent(event);
     }
+}
+
+void Swatch::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (FColor && event->button() == Qt::LeftButton) {
+        click();
+        emit DoubleClicked();
+        return;
+    }
+    QAbstractButton::mouseDoubleClickEvent(event);
 }
 
 void Swatch::paintEvent(QPaintEvent *)

@@ -36,12 +36,16 @@ public:
 
 signals:
     void ArrowPressed(int index, int dx, int dy);
+    // A double click on a colour, which chooses it as its first click did;
+    // the dialog takes it to confirm the colour too.
+    void DoubleClicked();
 
 protected:
     // Checked stays checked: choosing a colour twice keeps it chosen. An
     // empty slot is never checked, not even for a moment.
     void nextCheckState() override { setChecked(Color().has_value()); }
     void keyPressEvent(QKeyEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

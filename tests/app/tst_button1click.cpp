@@ -1,6 +1,6 @@
 // Button1Click: the dialog preset to the current fill, the fill written only
 // on OK and always opaque, the custom colours kept between openings, and the
-// panel repainted whatever the outcome.
+// panel repainted whatever the outcome, and told to a screen reader.
 
 #include "application.h"
 #include "apptestmain.h"
@@ -12,6 +12,7 @@
 #include "vcl/qt/peer.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QLineEdit>
@@ -96,6 +97,9 @@ private slots:
     void cancelKeepsFillAndCustomColors();
     void everyOpeningPresetsTheCurrentFill();
     void confirmedCustomColorsComeBack();
+    void screenReaderHearsTheFill_data();
+    void screenReaderHearsTheFill();
+    void panelLooksTheSameOnceAScreenReaderAsks();
 
 private:
     TMyPanel *FPanel = nullptr;
@@ -328,6 +332,49 @@ void tst_Button1Click::confirmedCustomColorsComeBack()
     QCOMPARE(third[1], UnsetCustomColor); // the cancelled cyan is forgotten
     CustomColorSlots fourth = slotsOfNextOpening("Red", false);
     QCOMPARE(fourth[1], 0xFF0000u);
+}
+
+void tst_Button1Click::screenReaderHearsTheFill_data()
+{
+    QTest::addColumn<TColor>("chosen");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("a basic colour, by its name") << ColorRef(0xFF, 0x00, 0x00) << "Red (#FF0000)";
+    QTest::newRow("a pale one") << ColorRef(0xFF, 0xFF, 0xB2) << "Pale yellow (#FFFFB2)";
+    QTest::newRow("black") << ColorRef(0x00, 0x00, 0x00) << "Black (#000000)";
+    QTest::newRow("one with no name, by its hex") << ColorRef(0x12, 0x34, 0x56) << "#123456";
+    QTest::newRow("one step off a named one") << ColorRef(0xFE, 0x00, 0x00) << "#FE0000";
+}
+
+void tst_Button1Click::screenReaderHearsTheFill()
+{
+    QFETCH(TColor, chosen);
+    QFETCH(QString, description);
+    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(WidgetOf(FPanel));
+    QVERIFY(panel);
+    // The first paint tells the first fill.
+    QTRY_COMPARE(panel->text(QAccessible::Description), QString("Green (#00FF00)"));
+    QCOMPARE(panel->text(QAccessible::Name), QString("Ellipse"));
+    QCOMPARE(panel->role(), QAccessible::Graphic);
+
+    FakeColorDialog fake(nullptr);
+    fake.FOk = true;
+    fake.FReturned = chosen;
+    Form1->ColorDialog1 = &fake;
+    Form1->Button1Click(nullptr);
+    QTRY_COMPARE(panel->text(QAccessible::Description), description);
+    QCOMPARE(panel->text(QAccessible::Name), QString("Ellipse"));
+}
+
+// Its paint is recorded from then on, and played onto the window.
+void tst_Button1Click::panelLooksTheSameOnceAScreenReaderAsks()
+{
+    QWidget *widget = WidgetOf(FPanel);
+    FPanel->FBrushColor = Argb(0x12, 0x34, 0x56);
+    const QImage before = widget->grab().toImage();
+    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(panel);
+    QTRY_COMPARE(panel->text(QAccessible::Description), QString("#123456"));
+    QCOMPARE(widget->grab().toImage(), before);
 }
 
 OVALORA_APP_TEST_MAIN(tst_Button1Click)

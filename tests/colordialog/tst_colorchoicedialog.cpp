@@ -2,22 +2,29 @@
 // stay in step, the custom slots, its two forms and its keyboard paths.
 
 #include "colordialog/colorchoicedialog.h"
+#include "colordialog/colorconvert.h"
 #include "colorliterals.h"
 #include "dialogdriver.h"
+#include "vcl/core/hslcolor.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QHash>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPalette>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTest>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -114,6 +121,15 @@ QImage Rendered(QWidget *w, qreal scale)
     return image;
 }
 
+// A palette of dark fields, as a dark Qt theme gives.
+QPalette DarkFields(const QColor &base)
+{
+    QPalette dark(QColor(0x3C, 0x3C, 0x3C), QColor(0x32, 0x32, 0x32));
+    dark.setColor(QPalette::Base, base);
+    dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+    return dark;
+}
+
 std::uint32_t ToColorRef(const QColor &c)
 {
     return ColorLiterals::ColorRefValue(std::uint8_t(c.red()), std::uint8_t(c.green()),
@@ -137,9 +153,13 @@ private slots:
     void typedValuesStayInStepAndClamp();
     void typedOrPastedHex_data();
     void typedOrPastedHex();
+    void markOfTextThatIsNoColorReads_data();
+    void markOfTextThatIsNoColorReads();
     void addNeverOverwritesAnUnchosenSlot_data();
     void addNeverOverwritesAnUnchosenSlot();
     void whereAddGoesIsNotTheChosenColor();
+    void withEverySlotSetChoosingOneKeepsTheDefinedColor_data();
+    void withEverySlotSetChoosingOneKeepsTheDefinedColor();
     void addByMnemonicTakesTheColorShown_data();
     void addByMnemonicTakesTheColorShown();
     void shortFormShowsTheColorAndGoesBackToInitial();
@@ -166,6 +186,7 @@ private slots:
     void tabVisitsEachGroupOnce();
     void okAndCancel_data();
     void okAndCancel();
+    void buttonIconsAreTheStylesMadeOnce();
     void titleAndNoHelpButton();
 };
 
@@ -387,6 +408,11 @@ void tst_ColorChoiceDialog::typedOrPastedHex()
     QVERIFY(d->isVisible());
     QCOMPARE(QApplication::focusWidget(), hex);
     QCOMPARE(hex->accessibleDescription(), QString("Not a color"));
+    // With the style's warning sign at the field's end.
+    const QList<QAction *> marks = hex->actions();
+    QCOMPARE(marks.size(), 1);
+    QCOMPARE(marks[0]->icon().pixmap(16).toImage(),
+             d->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16).toImage());
     QTest::mouseClick(Button(d.dialog.get(), "OK"), Qt::LeftButton);
     QVERIFY(d->isVisible());
     QCOMPARE(hex->text(), text);
@@ -394,8 +420,52 @@ void tst_ColorChoiceDialog::typedOrPastedHex()
     QTest::mouseClick(Named<QAbstractButton>(d.dialog.get(), "Blue"), Qt::LeftButton);
     QCOMPARE(hex->text(), QString("#0000FF"));
     QCOMPARE(hex->accessibleDescription(), QString());
+    QVERIFY(hex->actions().isEmpty());
     QTest::mouseClick(Button(d.dialog.get(), "OK"), Qt::LeftButton);
     QCOMPARE(d->result(), int(QDialog::Accepted));
+}
+
+void tst_ColorChoiceDialog::markOfTextThatIsNoColorReads_data()
+{
+    QTest::addColumn<QPalette>("before"); // when the mark is made
+    QTest::addColumn<QPalette>("after");  // the scheme then
+    const QPalette light = QApplication::palette();
+    const QPalette dark = DarkFields(QColor(0x3D, 0x3D, 0x3D));
+    QTest::newRow("light") << light << light;
+    QTest::newRow("dark") << dark << dark;
+    QTest::newRow("grey fields") << DarkFields(QColor(0x80, 0x80, 0x80))
+                                 << DarkFields(QColor(0x80, 0x80, 0x80));
+    QTest::newRow("near black fields") << DarkFields(Qt::black) << DarkFields(Qt::black);
+    QTest::newRow("light, then dark while marked") << light << dark;
+    QTest::newRow("dark, then light while marked") << dark << light;
+}
+
+void tst_ColorChoiceDialog::markOfTextThatIsNoColorReads()
+{
+    QFETCH(QPalette, before);
+    QFETCH(QPalette, after);
+    const QPalette own = QApplication::palette();
+    const auto restore = qScopeGuard([own] { QApplication::setPalette(own); });
+    QApplication::setPalette(before);
+    const Opened d = Open(QColor(0x12, 0x34, 0x56), UnsetSlots(), true);
+    auto *hex = Named<QLineEdit>(d.dialog.get(), "Hex color");
+    TypeInto(hex, "#1234567"); // past six digits: marked at once
+    QCOMPARE(hex->accessibleDescription(), QString("Not a color"));
+    QApplication::setPalette(after);
+    // The new scheme reaches the widgets through the event loop.
+    QTRY_COMPARE(hex->palette().color(QPalette::Base), after.color(QPalette::Base));
+    const QColor mark = hex->palette().color(QPalette::Text);
+    const QColor field = hex->palette().color(QPalette::Base);
+    QVERIFY2(ContrastRatio(colorchoice::ToRgb(mark), colorchoice::ToRgb(field)) >= 4.5,
+             qPrintable(QString("%1 on %2").arg(mark.name(), field.name())));
+    // Still a red, and still beside its warning icon.
+    QCOMPARE(mark.hslHue(), 0);
+    QVERIFY(mark.red() > mark.green());
+    QCOMPARE(hex->actions().size(), 1);
+    // Valid again: the field's own text colour.
+    TypeInto(hex, "#123456");
+    QCOMPARE(hex->palette().color(QPalette::Text), after.color(QPalette::Text));
+    QVERIFY(hex->actions().isEmpty());
 }
 
 void tst_ColorChoiceDialog::addNeverOverwritesAnUnchosenSlot_data()
@@ -462,6 +532,53 @@ void tst_ColorChoiceDialog::whereAddGoesIsNotTheChosenColor()
     QCOMPARE(d->CustomColors()[2], 0x563412u);
     QVERIFY(!next->accessibleDescription().contains(here));
     QCOMPARE(CustomSwatch(d.dialog.get(), 3)->accessibleDescription(), here);
+}
+
+void tst_ColorChoiceDialog::withEverySlotSetChoosingOneKeepsTheDefinedColor_data()
+{
+    // The slots hold 0x010101 times their number: slot 3 holds #040404.
+    QTest::addColumn<int>("setBefore");
+    QTest::addColumn<QColor>("defined");
+    QTest::addColumn<QList<int>>("chosen"); // slots clicked in turn
+    QTest::addColumn<QColor>("shown");      // the colour after the clicks
+    QTest::addColumn<int>("addedTo");       // where Add then stores it
+    const QColor own(0x12, 0x34, 0x56);
+    QTest::newRow("all set: the slot is marked, the colour kept")
+        << 16 << own << QList<int>{3} << own << 3;
+    QTest::newRow("all set, another slot after: that one is marked")
+        << 16 << own << QList<int>{3, 7} << own << 7;
+    QTest::newRow("all set, chosen again: its colour is taken")
+        << 16 << own << QList<int>{3, 3} << QColor(0x04, 0x04, 0x04) << 3;
+    QTest::newRow("all set, the colour is a slot's: the chosen slot's is taken")
+        << 16 << QColor(0x02, 0x02, 0x02) << QList<int>{3} << QColor(0x04, 0x04, 0x04) << 3;
+    QTest::newRow("one unset: the slot's colour is taken")
+        << 15 << own << QList<int>{3} << QColor(0x04, 0x04, 0x04) << 3;
+}
+
+void tst_ColorChoiceDialog::withEverySlotSetChoosingOneKeepsTheDefinedColor()
+{
+    QFETCH(int, setBefore);
+    QFETCH(QColor, defined);
+    QFETCH(QList<int>, chosen);
+    QFETCH(QColor, shown);
+    QFETCH(int, addedTo);
+    CustomColorSlots custom = UnsetSlots();
+    for (int i = 0; i < setBefore; ++i)
+        custom[std::size_t(i)] = 0x010101u * std::uint32_t(i + 1);
+    const Opened d = Open(QColor(Qt::green), custom, true);
+    TypeInto(Named(d.dialog.get(), "Hex color"), defined.name());
+    for (int slot : chosen)
+        QTest::mouseClick(CustomSwatch(d.dialog.get(), slot), Qt::LeftButton);
+    QCOMPARE(d->Color(), shown);
+    QCOMPARE(Named<QLineEdit>(d.dialog.get(), "Hex color")->text(), shown.name().toUpper());
+    QCOMPARE(CustomSwatch(d.dialog.get(), addedTo)->accessibleDescription(),
+             "Add to Custom Colors puts the color here");
+    QPushButton *add = Button(d.dialog.get(), "Add to Custom Colors");
+    QVERIFY(add->isEnabled());
+    QTest::mouseClick(add, Qt::LeftButton);
+    CustomColorSlots expected = custom;
+    expected[std::size_t(addedTo)] = ToColorRef(shown);
+    QCOMPARE(d->CustomColors(), expected);
 }
 
 void tst_ColorChoiceDialog::addByMnemonicTakesTheColorShown_data()
@@ -1011,6 +1128,37 @@ void tst_ColorChoiceDialog::okAndCancel()
     // The dialog reports what it shows; whether it counts is its user's affair.
     QCOMPARE(d->Color(), QColor(0, 255, 255));
     QCOMPARE(d->CustomColors()[0], 0xFFFF00u);
+}
+
+// The icons a desktop's theme gives OK and Cancel come from the style once
+// and serve every later dialog: one icon, so that Qt's pixmap cache does not
+// grow with each opening, and no second look-up in the icon theme.
+void tst_ColorChoiceDialog::buttonIconsAreTheStylesMadeOnce()
+{
+    struct Icons
+    {
+        QIcon ok, cancel;
+        bool buttonsShareTheBoxsStyle = true;
+    };
+    const auto iconsOf = [](const QWidget *dialog) {
+        const auto *box = dialog->findChild<QDialogButtonBox *>();
+        Icons icons{box->style()->standardIcon(QStyle::SP_DialogOkButton),
+                    box->style()->standardIcon(QStyle::SP_DialogCancelButton)};
+        for (const QAbstractButton *button : box->buttons())
+            icons.buttonsShareTheBoxsStyle &= button->style() == box->style();
+        return icons;
+    };
+    const Icons first = iconsOf(Open(QColor(255, 0, 0)).dialog.get());
+    const Icons later = iconsOf(Open(QColor(0, 0, 255)).dialog.get());
+    QVERIFY(first.buttonsShareTheBoxsStyle);
+    QCOMPARE(later.ok.cacheKey(), first.ok.cacheKey());
+    QCOMPARE(later.cancel.cacheKey(), first.cancel.cacheKey());
+    QVERIFY(first.ok.cacheKey() != first.cancel.cacheKey());
+    const QStyle *own = QApplication::style();
+    QCOMPARE(first.ok.pixmap(16).toImage(),
+             own->standardIcon(QStyle::SP_DialogOkButton).pixmap(16).toImage());
+    QCOMPARE(first.cancel.pixmap(16).toImage(),
+             own->standardIcon(QStyle::SP_DialogCancelButton).pixmap(16).toImage());
 }
 
 void tst_ColorChoiceDialog::titleAndNoHelpButton()

@@ -11,23 +11,28 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QMap>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cstring>
 #include <memory>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+using colorchoice::ColorPortal;
 
 namespace {
 
@@ -78,6 +83,15 @@ bool Drop(QWidget *target, const QVariant &payload)
     QDropEvent dropped(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &dropped);
     return dropped.isAccepted();
+}
+
+// The pointer moved to at with the left button held, as between a press and
+// its release.
+void MoveHeld(QWidget *widget, const QPoint &at)
+{
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
 }
 
 // A listening Unix socket at path, closed with the object.
@@ -163,6 +177,10 @@ private slots:
     void clipboardIsAskedOncePerPaste();
     void copy_data();
     void copy();
+    void copyingPartOfTheHexText_data();
+    void copyingPartOfTheHexText();
+    void aClickThatMovesALittleStillChooses_data();
+    void aClickThatMovesALittleStillChooses();
     void doubleClickConfirms();
     void anEmptySlotIsNeverChecked();
     void tooManyDigitsAreMarkedAsTheyAreTyped();
@@ -410,6 +428,105 @@ void tst_ColorExchange::copy()
     QCOMPARE(data->colorData().value<QColor>(), QColor::fromString(expected));
     // Copying changes nothing in the dialog.
     QCOMPARE(d->Color(), Initial);
+}
+
+// Selected by the mouse as users do: a press before one character, a move
+// with the button held and a release before another, or a double click.
+void tst_ColorExchange::copyingPartOfTheHexText_data()
+{
+    QTest::addColumn<int>("from"); // cursor positions; -1: a double click
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("asColor");
+    QTest::newRow("the first digits") << 1 << 4 << "123" << false;
+    QTest::newRow("the last digits, selected backwards") << 7 << 4 << "456" << false;
+    QTest::newRow("the hash and a digit") << 0 << 2 << "#1" << false;
+    QTest::newRow("a double click on the digits") << -1 << -1 << "123456" << false;
+    QTest::newRow("all of it: the colour") << 0 << 7 << "#123456" << true;
+}
+
+void tst_ColorExchange::copyingPartOfTheHexText()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, expected);
+    QFETCH(bool, asColor);
+    const Opened d = Open(Initial);
+    QLineEdit *hex = HexField(d);
+    hex->setFocus();
+    // Where the cursor goes for a click: the first point that puts it there.
+    const auto pointAt = [hex](int position) {
+        const int y = hex->height() / 2;
+        for (int x = 0; x < hex->width(); ++x) {
+            if (hex->cursorPositionAt(QPoint(x, y)) == position)
+                return QPoint(x, y);
+        }
+        return QPoint(-1, -1);
+    };
+    if (from < 0) {
+        QTest::mouseDClick(hex, Qt::LeftButton, {}, pointAt(4));
+    } else {
+        const QPoint start = pointAt(from), end = pointAt(to);
+        QVERIFY(start.x() >= 0 && end.x() >= 0);
+        QTest::mousePress(hex, Qt::LeftButton, {}, start);
+        MoveHeld(hex, end);
+        QTest::mouseRelease(hex, Qt::LeftButton, {}, end);
+    }
+    QCOMPARE(hex->selectedText(), expected);
+    QApplication::clipboard()->setText("before");
+    QTest::keyClick(hex, Qt::Key_C, Qt::ControlModifier);
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    QCOMPARE(data->text(), expected);
+    QCOMPARE(data->hasColor(), asColor);
+    QVERIFY(d->isVisible());
+    QCOMPARE(d->Color(), Initial);
+}
+
+// Less than the drag distance between press and release is a click, as a
+// hand that is not quite still gives it.
+void tst_ColorExchange::aClickThatMovesALittleStillChooses_data()
+{
+    QTest::addColumn<QString>("swatch");
+    QTest::addColumn<QPoint>("moved");
+    QTest::addColumn<QColor>("expected");
+    const int below = QApplication::startDragDistance() - 1;
+    QTest::newRow("still") << "Dark cyan" << QPoint(0, 0) << QColor(0x00, 0xB2, 0xB2);
+    QTest::newRow("a pixel right") << "Dark cyan" << QPoint(1, 0) << QColor(0x00, 0xB2, 0xB2);
+    QTest::newRow("two pixels up and left")
+        << "Dark cyan" << QPoint(-1, -1) << QColor(0x00, 0xB2, 0xB2);
+    QTest::newRow("just below the drag distance")
+        << "Dark cyan" << QPoint(below / 2, below - below / 2) << QColor(0x00, 0xB2, 0xB2);
+    QTest::newRow("a custom slot, two pixels down")
+        << "Custom color 2, #C81020" << QPoint(0, 2) << Brick;
+}
+
+void tst_ColorExchange::aClickThatMovesALittleStillChooses()
+{
+    QFETCH(QString, swatch);
+    QFETCH(QPoint, moved);
+    QFETCH(QColor, expected);
+    CustomColorSlots custom = UnsetSlots();
+    custom[1] = 0x2010C8;
+    const Opened d = Open(Initial, custom);
+    QWidget *button = Named(d.get(), swatch);
+    QVERIFY(button);
+    // A drag begun by mistake runs a loop of its own: it is ended, and told.
+    bool dragged = false;
+    QTimer cancel;
+    connect(&cancel, &QTimer::timeout, this, [&dragged, button] {
+        if (button->findChild<QDrag *>()) {
+            dragged = true;
+            QDrag::cancel();
+        }
+    });
+    cancel.start(10);
+    const QPoint at = button->rect().center();
+    QTest::mousePress(button, Qt::LeftButton, {}, at);
+    MoveHeld(button, at + moved);
+    QTest::mouseRelease(button, Qt::LeftButton, {}, at + moved);
+    QVERIFY(!dragged);
+    QCOMPARE(d->Color(), expected);
+    QVERIFY(d->isVisible());
 }
 
 void tst_ColorExchange::doubleClickConfirms()

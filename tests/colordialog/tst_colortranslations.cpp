@@ -10,10 +10,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QGlyphRun>
 #include <QIcon>
 #include <QImage>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -23,6 +25,8 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QTest>
+#include <QTextLayout>
+#include <QTranslator>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -167,7 +171,36 @@ template <typename Caption> std::pair<int, int> MnemonicRows(Caption *label)
     return {first, last};
 }
 
-const char *const Languages[] = {"ja", "de", "fr", "zh_CN", "ar"};
+// The languages the program is built with, as its translations are named.
+QStringList Languages()
+{
+    return QString::fromLatin1(OVALORA_LANGUAGES).split(u',');
+}
+
+// How many of text's glyphs none of the fonts it is drawn with has, which
+// would show as empty boxes.
+qsizetype MissingGlyphs(const QFont &font, const QString &text)
+{
+    QTextLayout layout(QString(text).remove(u'&'), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    qsizetype missing = 0;
+    for (const QGlyphRun &run : layout.glyphRuns())
+        missing += run.glyphIndexes().count(0);
+    return missing;
+}
+
+// A caption without its mnemonic and closing colon, as the same caption of
+// two dialogs compares.
+QString Bare(QString text)
+{
+    static const QRegularExpression mnemonic(QStringLiteral("\\s*\\(&.\\)|&"));
+    text.remove(mnemonic);
+    while (!text.isEmpty() && (text.back() == u':' || text.back().isSpace()))
+        text.chop(1);
+    return text;
+}
 
 } // namespace
 
@@ -189,6 +222,8 @@ private slots:
     void languageFollowsTheLocale();
     void qtTextsComeFromTheSystem_data();
     void qtTextsComeFromTheSystem();
+    void textsQtHasTooAreWordedAsQts_data();
+    void textsQtHasTooAreWordedAsQts();
 };
 
 void tst_ColorTranslations::cleanup()
@@ -199,19 +234,29 @@ void tst_ColorTranslations::cleanup()
 void tst_ColorTranslations::everyTextIsTranslated_data()
 {
     // Words a language writes as English does.
+    const QHash<QString, QStringList> keptAsInEnglish{
+        {"ja", {"OK"}},
+        {"de", {"OK", "Orange", "Cyan", "Magenta"}},
+        {"es", {"Color", "Magenta"}},
+        {"fr", {"OK", "Orange", "Cyan", "Violet", "Magenta", "Saturation"}},
+        {"it", {"OK", "Magenta", "&Sat:", "&Lum:"}},
+        {"pl", {"OK"}},
+        {"pt_BR", {"OK", "Magenta", "&Sat:", "&Lum:"}},
+        {"ru", {"OK"}},
+    };
     QTest::addColumn<QStringList>("keptAsInEnglish");
-    QTest::newRow("ja") << QStringList{"OK"};
-    QTest::newRow("de") << QStringList{"OK", "Orange", "Cyan", "Magenta"};
-    QTest::newRow("fr") << QStringList{"OK", "Orange", "Cyan", "Violet", "Magenta", "Saturation"};
-    QTest::newRow("zh_CN") << QStringList{};
-    QTest::newRow("ar") << QStringList{};
+    for (const QString &language : Languages())
+        QTest::newRow(qPrintable(language)) << keptAsInEnglish.value(language);
 }
 
 void tst_ColorTranslations::everyTextIsTranslated()
 {
     QFETCH(QStringList, keptAsInEnglish);
     const QList<Text> english = DialogTexts(OpenDialog(true).get());
-    Speak(QString::fromLatin1(QTest::currentDataTag()));
+    const QString language = QString::fromLatin1(QTest::currentDataTag());
+    Speak(language);
+    // Laid out in the direction the language is written in.
+    QCOMPARE(QGuiApplication::layoutDirection(), QLocale(language).textDirection());
     const QList<Text> texts = DialogTexts(OpenDialog(true).get());
 
     QCOMPARE(texts.size(), english.size());
@@ -228,19 +273,35 @@ void tst_ColorTranslations::everyTextIsTranslated()
     }
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u'\n')));
 
-    // The error box's own texts.
+    // What a text says of a colour and its place is kept: hex values, and
+    // numbers, in the language's digits or in ASCII.
+    const QRegularExpression values(QStringLiteral("#[0-9A-F]{6}|[0-9]+"));
+    QStringList lost;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        for (const QRegularExpressionMatch &match : values.globalMatch(english[i].text)) {
+            const QString value = match.captured();
+            const QString local =
+                value.startsWith(u'#') ? value : QLocale().toString(value.toInt());
+            if (!texts[i].text.contains(value) && !texts[i].text.contains(local))
+                lost.append(QStringLiteral("%1 \"%2\"").arg(texts[i].where, texts[i].text));
+        }
+    }
+    QVERIFY2(lost.isEmpty(), qPrintable(lost.join(u'\n')));
+
+    // The error box's own texts, the type's name kept.
     for (const char *source : {"Unknown exception.", "Exception of type %1."})
         QVERIFY2(QCoreApplication::translate("TApplication", source) != QLatin1StringView(source),
                  source);
+    QVERIFY(QCoreApplication::translate("TApplication", "Exception of type %1.").contains(u"%1"));
 }
 
 void tst_ColorTranslations::noTextIsCut_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("fullOpen");
-    for (const char *language : Languages) {
-        QTest::addRow("%s, short form", language) << QString::fromLatin1(language) << false;
-        QTest::addRow("%s, both forms", language) << QString::fromLatin1(language) << true;
+    for (const QString &language : Languages()) {
+        QTest::addRow("%s, short form", qPrintable(language)) << language << false;
+        QTest::addRow("%s, both forms", qPrintable(language)) << language << true;
     }
 }
 
@@ -293,6 +354,8 @@ void tst_ColorTranslations::noTextIsCut()
                                     .arg(last)
                                     .arg(width)));
         }
+        QVERIFY2(MissingGlyphs(w->font(), text) == 0,
+                 qPrintable(QStringLiteral("\"%1\" has letters no font draws").arg(text)));
         const QRect inDialog(w->mapTo(dialog.get(), QPoint(0, 0)), w->size());
         QVERIFY2(dialog->rect().contains(inDialog), qPrintable(text));
     }
@@ -356,8 +419,11 @@ void tst_ColorTranslations::rightToLeftIsMirrored_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("rightToLeft");
-    QTest::newRow("English, left to right") << "en_US" << false;
-    QTest::newRow("Arabic, right to left") << "ar_EG" << true;
+    QTest::newRow("en_US, left to right") << "en_US" << false;
+    for (const QString &language : Languages()) {
+        if (QLocale(language).textDirection() == Qt::RightToLeft)
+            QTest::addRow("%s, right to left", qPrintable(language)) << language << true;
+    }
 }
 
 void tst_ColorTranslations::rightToLeftIsMirrored()
@@ -492,51 +558,76 @@ void tst_ColorTranslations::languageFollowsTheLocale_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("translated");
     QTest::newRow("ja_JP") << "ja_JP"
-                           << "色の設定";
+                           << "色の設定" << true;
     QTest::newRow("de_AT falls back to de") << "de_AT"
-                                            << "Farbe";
+                                            << "Farbe" << true;
     QTest::newRow("de_CH") << "de_CH"
-                           << "Farbe";
+                           << "Farbe" << true;
     QTest::newRow("fr_CA") << "fr_CA"
-                           << "Couleur";
+                           << "Couleur" << true;
     QTest::newRow("fr_FR") << "fr_FR"
-                           << "Couleur";
+                           << "Couleur" << true;
     QTest::newRow("zh_CN") << "zh_CN"
-                           << "颜色";
+                           << "颜色" << true;
     QTest::newRow("zh_SG writes Simplified Chinese too") << "zh_SG"
-                                                         << "颜色";
+                                                         << "颜色" << true;
     QTest::newRow("zh_TW has no Simplified Chinese") << "zh_TW"
-                                                     << "Color";
+                                                     << "Color" << false;
     QTest::newRow("ar_EG") << "ar_EG"
-                           << "اللون";
+                           << "اللون" << true;
     QTest::newRow("ar_SA") << "ar_SA"
-                           << "اللون";
+                           << "اللون" << true;
+    QTest::newRow("es_ES, whose word is the English one") << "es_ES"
+                                                          << "Color" << true;
+    QTest::newRow("es_MX") << "es_MX"
+                           << "Color" << true;
+    QTest::newRow("pt_BR") << "pt_BR"
+                           << "Cor" << true;
+    QTest::newRow("pt_PT has no European Portuguese") << "pt_PT"
+                                                      << "Color" << false;
+    QTest::newRow("ru_RU") << "ru_RU"
+                           << "Цвет" << true;
+    QTest::newRow("ru_UA") << "ru_UA"
+                           << "Цвет" << true;
+    QTest::newRow("it_IT") << "it_IT"
+                           << "Colore" << true;
+    QTest::newRow("it_CH") << "it_CH"
+                           << "Colore" << true;
+    QTest::newRow("ko_KR") << "ko_KR"
+                           << "색" << true;
+    QTest::newRow("pl_PL") << "pl_PL"
+                           << "Kolor" << true;
+    QTest::newRow("tr_TR") << "tr_TR"
+                           << "Renk" << true;
+    QTest::newRow("he_IL") << "he_IL"
+                           << "צבע" << true;
     QTest::newRow("en_GB") << "en_GB"
-                           << "Color";
+                           << "Color" << false;
     QTest::newRow("C") << "C"
-                       << "Color";
+                       << "Color" << false;
 }
 
 void tst_ColorTranslations::languageFollowsTheLocale()
 {
     QFETCH(QString, locale);
     QFETCH(QString, title);
+    QFETCH(bool, translated);
     // Installed over another language, which goes.
     Speak(QStringLiteral("ja_JP"));
     Speak(locale);
     QCOMPARE(OpenDialog(false)->windowTitle(), title);
-    const bool english = title == QLatin1StringView("Color");
-    QCOMPARE(QCoreApplication::translate("TApplication", "Unknown exception.") ==
+    QCOMPARE(QCoreApplication::translate("TApplication", "Unknown exception.") !=
                  QLatin1StringView("Unknown exception."),
-             english);
+             translated);
 }
 
 void tst_ColorTranslations::qtTextsComeFromTheSystem_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char *language : Languages)
-        QTest::newRow(language) << QString::fromLatin1(language);
+    for (const QString &language : Languages())
+        QTest::newRow(qPrintable(language)) << language;
 }
 
 void tst_ColorTranslations::qtTextsComeFromTheSystem()
@@ -560,6 +651,44 @@ void tst_ColorTranslations::qtTextsComeFromTheSystem()
     for (qsizetype i = 0; i < texts.size(); ++i)
         QVERIFY2(texts[i] != english[i],
                  qPrintable(english[i] + " is not translated: is qt6-translations-l10n there?"));
+}
+
+void tst_ColorTranslations::textsQtHasTooAreWordedAsQts_data()
+{
+    // These keep the words of the platform's own colour dialog.
+    const QStringList wordedAsThePlatform{"ja", "de", "fr", "zh_CN", "ar"};
+    QTest::addColumn<QString>("language");
+    for (const QString &language : Languages()) {
+        if (!wordedAsThePlatform.contains(language))
+            QTest::newRow(qPrintable(language)) << language;
+    }
+}
+
+void tst_ColorTranslations::textsQtHasTooAreWordedAsQts()
+{
+    QFETCH(QString, language);
+    Speak(language);
+    QTranslator qt;
+    QVERIFY2(qt.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)),
+             "no translation of Qt: is qt6-translations-l10n there?");
+    // Ours and QColorDialog's, alike but for the mnemonic and the colon.
+    const std::pair<const char *, const char *> captions[] = {
+        {"&Basic colors:", "&Basic colors"},
+        {"Cus&tom colors:", "&Custom colors"},
+        {"&Hue:", "Hu&e:"},
+        {"&Sat:", "&Sat:"},
+        {"&Red:", "&Red:"},
+        {"&Green:", "&Green:"},
+        {"Bl&ue:", "Bl&ue:"},
+        {"&Add to Custom Colors", "&Add to Custom Colors"},
+        {"&Pick Screen Color", "&Pick Screen Color"},
+    };
+    for (const auto &[ours, qts] : captions)
+        QCOMPARE(Bare(Translated(ours)), Bare(qt.translate("QColorDialog", qts)));
+    for (const char *button : {"OK", "Cancel"})
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", button),
+                 qt.translate("QPlatformTheme", button));
 }
 
 QTEST_MAIN(tst_ColorTranslations)

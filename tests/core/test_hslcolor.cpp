@@ -129,3 +129,25 @@ TEST_CASE("every colour comes back from its hue, saturation and luminosity")
             }
     CHECK(failures == 0);
 }
+
+TEST_CASE("contrast ratios as WCAG gives them")
+{
+    struct Case
+    {
+        const char *what;
+        TRgb a, b;
+        double ratio;
+    };
+    const Case cases[] = {
+        {"black on white", {0, 0, 0}, {255, 255, 255}, 21.0},
+        {"a colour on itself", {0x12, 0x34, 0x56}, {0x12, 0x34, 0x56}, 1.0},
+        {"dark red on a dark grey field", {0xC0, 0, 0}, {0x3D, 0x3D, 0x3D}, 1.675},
+        {"dark red on white", {0xC0, 0, 0}, {255, 255, 255}, 6.478},
+        {"grey 0x77 on white, just short of 4.5", {0x77, 0x77, 0x77}, {255, 255, 255}, 4.478},
+    };
+    for (const Case &c : cases) {
+        CAPTURE(c.what);
+        CHECK(ContrastRatio(c.a, c.b) == doctest::Approx(c.ratio).epsilon(0.001));
+        CHECK(ContrastRatio(c.b, c.a) == doctest::Approx(c.ratio).epsilon(0.001));
+    }
+}

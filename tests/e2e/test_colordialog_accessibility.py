@@ -1,6 +1,7 @@
 """The colour dialog through a real AT-SPI client alone, as a screen reader
 or switch access uses it: its tree, a colour chosen and confirmed, and a
-custom colour defined, all through accessible actions and values.
+custom colour defined, all through accessible actions and values; and the
+main window's panel, which says what it shows.
 
 It runs on a private session bus (dbus-run-session) with the AT-SPI bus
 that Debian's at-spi2-core starts on it, and Debian's Python bindings; a
@@ -192,6 +193,39 @@ class AccessibilityTest(unittest.TestCase):
                    what="the custom swatch to be checked")
         self.confirm(dialog)
         self.assertEqual(self.fill((0x00, 0x00, 0x80)), (0x00, 0x00, 0x80))
+
+    def test_the_panel_says_its_shape_and_fill(self):
+        changes = []
+        listener = Atspi.EventListener.new(
+            lambda event: changes.append(event.source.get_description()))
+        kind = "object:property-change:accessible-description"
+        listener.register(kind)
+        self.addCleanup(listener.deregister, kind)
+
+        panel = wait_until(lambda: find(self.root, "Ellipse", Atspi.Role.IMAGE),
+                           what="the panel as a picture")
+        self.assertEqual(panel.get_description(), "Green (#00FF00)")
+
+        def choose(swatch=None, hue=None, luminosity=None):
+            dialog = self.open_dialog()
+            if swatch:
+                act(find(dialog, swatch, Atspi.Role.RADIO_BUTTON), "toggle", "press")
+            else:
+                press(find(dialog, "Define Custom Colors", Atspi.Role.PUSH_BUTTON))
+                wait_until(lambda: find(dialog, "Hue and saturation", Atspi.Role.SLIDER),
+                           what="the expanded form").set_current_value(hue)
+                find(dialog, "Luminosity scale", Atspi.Role.SLIDER).set_current_value(luminosity)
+            self.confirm(dialog)
+
+        # Each change heard as it happens, without reading the tree again.
+        for choice, said in ((dict(swatch="Blue"), "Blue (#0000FF)"),
+                             (dict(hue=240, luminosity=25), "#000080")):
+            with self.subTest(said=said):
+                choose(**choice)
+                wait_until(lambda: (pump(), said in changes)[1],
+                           what="the panel's new description heard")
+                self.assertEqual(panel.get_description(), said)
+                self.assertEqual(panel.get_name(), "Ellipse")
 
 
 class ScrolledFormsTest(unittest.TestCase):

@@ -12,10 +12,11 @@ from desktop.xsession import XSession
 
 
 class LanguageTest(unittest.TestCase):
-    def run_in(self, lang, title, define_key, hex_key, layout="us"):
-        with XSession(self) as x:
+    def run_in(self, lang, title, define_key, hex_key, layout="us", scale=1):
+        screen = "%dx%dx24" % (1280 * scale, 1024 * scale)
+        with XSession(self, screens=[screen]) as x:
             x.run(["setxkbmap", "-layout", layout])
-            app = x.start(env={"LANG": lang})
+            app = x.start(env={"LANG": lang, "QT_SCALE_FACTOR": str(scale)})
             app.wait_mapped()
             self.assertEqual(app.prop("WM_NAME"), '"GDI+ Ovalora"')
             app.key("space")
@@ -27,7 +28,7 @@ class LanguageTest(unittest.TestCase):
             app.key(define_key)
             wait_until(lambda: self.width(x, dialog) > width, what="the second form")
             app.wait_drawn(dialog)
-            self.keep_screenshot(x, lang)
+            self.keep_screenshot(x, lang, scale)
 
             # The hex field by its mnemonic, which selects its text; the
             # typed colour is the fill. The label gives its field the focus
@@ -36,7 +37,8 @@ class LanguageTest(unittest.TestCase):
             app.key(*"123456")
             app.key("Return")
             app.wait_dialog_closed()
-            fill = read_until(lambda: app.client_image().pixel(*ELLIPSE_CENTER),
+            center = [c * scale for c in ELLIPSE_CENTER]
+            fill = read_until(lambda: app.client_image().pixel(*center),
                               lambda fill: fill == (0x12, 0x34, 0x56))
             self.assertEqual(fill, (0x12, 0x34, 0x56))
             self.assertEqual(app.prop("WM_NAME"), '"GDI+ Ovalora"')
@@ -48,11 +50,12 @@ class LanguageTest(unittest.TestCase):
         return int(re.search(r"Width:\s+(\d+)", x.run(["xwininfo", "-id", window])).group(1))
 
     @staticmethod
-    def keep_screenshot(x, lang):
+    def keep_screenshot(x, lang, scale):
         target = os.environ.get("OVALORA_E2E_ARTIFACTS")
         if target:
             os.makedirs(target, exist_ok=True)
-            x.screenshot(os.path.join(target, "dialog-%s.png" % lang.split(".")[0]))
+            name = "dialog-%s%s.png" % (lang.split(".")[0], "" if scale == 1 else "-%dx" % scale)
+            x.screenshot(os.path.join(target, name))
 
     def test_japanese(self):
         self.run_in("ja_JP.UTF-8", "色の設定", "alt+d", "alt+x")
@@ -65,6 +68,27 @@ class LanguageTest(unittest.TestCase):
         # carry D and X, which give yeh and hamza on an Arabic keyboard.
         self.run_in("ar_EG.UTF-8", "اللون", "alt+Arabic_yeh", "alt+Arabic_hamza",
                     layout="ara,us")
+
+    def test_hebrew_on_a_hebrew_keyboard(self):
+        # Right to left as Arabic, with its Latin mnemonics on the keys
+        # that give gimel and samekh on a Hebrew keyboard.
+        self.run_in("he_IL.UTF-8", "צבע", "alt+hebrew_gimel", "alt+hebrew_samech",
+                    layout="il,us")
+
+    def test_hebrew_at_2x(self):
+        self.run_in("he_IL.UTF-8", "צבע", "alt+d", "alt+x", scale=2)
+
+    def test_russian_on_a_russian_keyboard(self):
+        # Latin mnemonics, which a Cyrillic layout reaches as well as a
+        # Latin one: the keys that carry D and X give ve and che.
+        self.run_in("ru_RU.UTF-8", "Цвет", "alt+Cyrillic_ve", "alt+Cyrillic_che",
+                    layout="ru,us")
+
+    def test_korean(self):
+        self.run_in("ko_KR.UTF-8", "색", "alt+d", "alt+x")
+
+    def test_korean_at_2x(self):
+        self.run_in("ko_KR.UTF-8", "색", "alt+d", "alt+x", scale=2)
 
 
 if __name__ == "__main__":

@@ -11,6 +11,11 @@
 #include <QTest>
 #include <optional>
 
+using colorchoice::ColorOfRef;
+using colorchoice::ColorRefOf;
+using colorchoice::HexName;
+using colorchoice::ToQColor;
+using colorchoice::ToRgb;
 using ColorLiterals::ColorRef;
 using ColorLiterals::ColorRefValue;
 

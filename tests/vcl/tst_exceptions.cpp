@@ -314,6 +314,13 @@ void tst_Exceptions::boxSpeaksTheUsersLanguage_data()
                                         << "确定";
     QTest::newRow("Arabic") << "ar_EG" << Kind::Int << "استثناء من النوع int."
                             << "موافق";
+    QTest::newRow("Hebrew") << "he_IL" << Kind::Int << "חריגה מסוג int."
+                            << "אישור";
+    QTest::newRow("Korean") << "ko_KR" << Kind::Int << "int 유형의 예외입니다."
+                            << "확인";
+    // The type's name first, as Turkish puts it.
+    QTest::newRow("Turkish") << "tr_TR" << Kind::CustomStruct << "CustomFailure türünde özel durum."
+                             << "Tamam";
     // The program's own messages keep their language, and end in its full stop.
     QTest::newRow("English message, Japanese user")
         << "ja_JP" << Kind::StdException << "The disk is on fire."

@@ -93,3 +93,26 @@ int HslColor::HueDegrees() const
 {
     return int(std::lround(FHue)) % (HueMax + 1);
 }
+
+namespace {
+
+// A channel's share of the light, from its sRGB value.
+double LinearChannel(std::uint8_t value)
+{
+    const double v = value / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+double RelativeLuminance(TRgb rgb)
+{
+    return 0.2126 * LinearChannel(rgb.Red) + 0.7152 * LinearChannel(rgb.Green) +
+           0.0722 * LinearChannel(rgb.Blue);
+}
+
+} // namespace
+
+double ContrastRatio(TRgb a, TRgb b)
+{
+    const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}

@@ -18,6 +18,11 @@ constexpr double NoHue = -1;
 Hsl RgbToHsl(TRgb rgb);
 TRgb HslToRgb(const Hsl &hsl);
 
+// How well text of one colour reads on the other, as WCAG measures it: the
+// ratio of their relative luminances, each offset by 0.05, from 1 (the same
+// luminance) to 21 (black and white).
+double ContrastRatio(TRgb a, TRgb b);
+
 // A fraction from 0 to 1 in whole per cent, rounded.
 int Percent(double fraction);
 

@@ -5,6 +5,7 @@
 
 #include "vcl/core/backend.h"
 #include "vcl/forms.h"
+#include "vcl/qt/colorscheme.h"
 #include "vcl/qt/convert.h"
 #include "vcl/qt/frameextents.h"
 #include "vcl/qt/mainicon.h"
@@ -14,6 +15,7 @@
 #include "vcl/qt/translations.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QEvent>
 #include <QIcon>
 #include <QLocale>
@@ -88,6 +90,7 @@ private:
     // with exit code 0.
     std::unique_ptr<SessionEndWatcher> FSessionEnd;
     std::unique_ptr<QApplication> FQApplication;
+    std::unique_ptr<ColorSchemeFollower> FColorScheme;
     QPointer<QWidget> FMainWindow;
 };
 
@@ -113,10 +116,14 @@ QtApplicationPeer::QtApplicationPeer(const char *programName, const String &appI
     // window manager travels while the rest starts.
     PrefetchFrameExtents();
     QApplication::setWindowIcon(MainIcon());
+    // The desktop's light or dark preference, asked for before the first
+    // window shows; the session bus is the one the start allows, or none.
+    FColorScheme = std::make_unique<ColorSchemeFollower>(QDBusConnection::sessionBus());
 }
 
 QtApplicationPeer::~QtApplicationPeer()
 {
+    FColorScheme.reset();
     FSessionEnd.reset();
     FQApplication.reset();
 }

@@ -1,9 +1,12 @@
 // The colour dialog on Linux: our own, shown modally over its owner.
 
+#include "vcl/qt/dialogs.h"
+
 #include "colordialog/colorchoicedialog.h"
 #include "vcl/controls.h"
 #include "vcl/core/backend.h"
 #include "vcl/qt/convert.h"
+#include "vcl/qt/frameextents.h"
 #include "vcl/qt/peer.h"
 #include "vcl/qt/placement.h"
 
@@ -17,6 +20,8 @@ bool ExecuteColorDialog(TComponent *owner, TColorChoice &choice)
     // as a Cancel.
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return false;
+    // The frame of a fixed-size window is asked for while the dialog is built.
+    PrefetchFrameExtents(true);
     QWidget *ownerWidget = WidgetOf(dynamic_cast<const TControl *>(owner));
     QPointer<ColorChoiceDialog> dialog =
         new ColorChoiceDialog(ownerWidget, ColorToQColor(choice.Color), choice.CustomColors,
@@ -35,4 +40,9 @@ bool ExecuteColorDialog(TComponent *owner, TColorChoice &choice)
     choice.Color = QColorToColor(done->Color());
     choice.CustomColors = done->CustomColors();
     return true;
+}
+
+QString ColorInWords(const QColor &color)
+{
+    return ColorChoiceDialog::ColorInWords(color);
 }

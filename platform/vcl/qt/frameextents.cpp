@@ -192,11 +192,11 @@ Kind &KindOf(bool fixedSize)
 
 } // namespace
 
-void PrefetchFrameExtents()
+void PrefetchFrameExtents(bool fixedSize)
 {
-    Kind &sizeable = KindOf(false);
-    if (OnX11() && !sizeable.answer && !sizeable.pending)
-        sizeable.pending = std::make_unique<FrameExtentsQuery>(false);
+    Kind &k = KindOf(fixedSize);
+    if (OnX11() && !k.answer && !k.pending)
+        k.pending = std::make_unique<FrameExtentsQuery>(fixedSize);
 }
 
 QMargins ExpectedFrameExtents(bool fixedSize)

@@ -10,7 +10,7 @@
 // window that cannot be resized, which may get a thinner frame.
 QMargins ExpectedFrameExtents(bool fixedSize = false);
 
-// Asks the window manager now for the frame of a resizable window, so the
-// answer is there by the time a window is placed: the start-up does not
-// wait for it.
-void PrefetchFrameExtents();
+// Asks the window manager now for the frame of a window of the kind, so the
+// answer is there by the time such a window is placed: the start-up, or the
+// colour dialog's first opening, does not wait for it.
+void PrefetchFrameExtents(bool fixedSize = false);

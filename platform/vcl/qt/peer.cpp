@@ -7,11 +7,16 @@
 #include "vcl/core/backend.h"
 #include "vcl/forms.h"
 #include "vcl/qt/convert.h"
+#include "vcl/qt/dialogs.h"
 #include "vcl/qt/fonts.h"
 #include "vcl/qt/mainicon.h"
 #include "vcl/qt/placement.h"
+#include "vcl/qt/recordedpaint.h"
 #include "vcl/stdctrls.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
@@ -122,18 +127,49 @@ public:
 
 class CustomControlPeer;
 
-// The widget of a control that paints itself.
+// The widget of a control that paints itself. A screen reader learns what
+// its paint shows: the figure on top, with its colour's name, as the colour
+// dialog's swatches say it. Paints are recorded for that only once a screen
+// reader has asked about the widget; until then they go straight to it.
 class CustomControlWidget : public QWidget
 {
 public:
-    explicit CustomControlWidget(CustomControlPeer &peer) : FPeer(peer) {}
+    explicit CustomControlWidget(CustomControlPeer &peer);
+
+    // A screen reader asked: the next paint, and each after it, tells it.
+    void Listen()
+    {
+        if (FListened)
+            return;
+        FListened = true;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
+    void Describe(const std::optional<QColor> &ellipse);
+
     CustomControlPeer &FPeer;
+    bool FListened = false;
 };
+
+// To a screen reader, a control that paints itself is a picture.
+QAccessibleInterface *AccessibleFor(const QString &, QObject *object)
+{
+    auto *widget = dynamic_cast<CustomControlWidget *>(object);
+    if (!widget)
+        return nullptr;
+    widget->Listen();
+    return new QAccessibleWidget(widget, QAccessible::Graphic);
+}
+
+CustomControlWidget::CustomControlWidget(CustomControlPeer &peer) : FPeer(peer)
+{
+    static const bool accessibleInstalled = (QAccessible::installFactory(AccessibleFor), true);
+    Q_UNUSED(accessibleInstalled);
+}
 
 class CustomControlPeer : public WidgetPeer<TControlPeer>
 {
@@ -156,8 +192,26 @@ private:
 
 void CustomControlWidget::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    FPeer.PaintWith(painter);
+    if (!FListened) {
+        QPainter painter(this);
+        FPeer.PaintWith(painter);
+        return;
+    }
+    RecordedPaint paint(*this);
+    FPeer.PaintWith(paint.Painter());
+    Describe(paint.FilledEllipse());
+}
+
+void CustomControlWidget::Describe(const std::optional<QColor> &ellipse)
+{
+    const QString name =
+        ellipse ? QCoreApplication::translate("CustomControl", "Ellipse") : QString();
+    const QString description = ellipse ? ColorInWords(*ellipse) : QString();
+    // Each change reaches a listening screen reader as an event.
+    if (name != accessibleName())
+        setAccessibleName(name);
+    if (description != accessibleDescription())
+        setAccessibleDescription(description);
 }
 
 class FormPeer : public WidgetPeer<TFormPeer>
