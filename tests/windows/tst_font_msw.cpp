@@ -17,7 +17,7 @@ const wchar_t DesignFace[] = L"ＭＳ Ｐゴシック";
 
 HWND WindowOf(TControl &control)
 {
-    return static_cast<TWinPeer *>(control.Peer())->Handle();
+    return static_cast<WinPeer *>(control.Peer())->Handle();
 }
 
 HFONT FontOf(HWND window)

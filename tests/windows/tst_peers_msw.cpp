@@ -81,7 +81,7 @@ TEST_CASE("a form shows with the border, client size and place it was given befo
         const int height = form.Height();
         form.Show();
 
-        HWND window = static_cast<TWinPeer *>(form.Peer())->Handle();
+        HWND window = static_cast<WinPeer *>(form.Peer())->Handle();
         const LONG style = GetWindowLongW(window, GWL_STYLE);
         CHECK((style & row.present) == row.present);
         CHECK((style & row.absent) == 0);

@@ -16,10 +16,10 @@ constexpr UINT RunPostedCall = WM_APP + 1;
 
 // What the application holds of Windows: a message-only window through
 // which calls are queued behind the event being handled.
-class TWinApplicationPeer : public TApplicationPeer
+class WinApplicationPeer : public TApplicationPeer
 {
 public:
-    explicit TWinApplicationPeer(TApplication &application) : FApplication(application)
+    explicit WinApplicationPeer(TApplication &application) : FApplication(application)
     {
         WNDCLASSEXW windowClass{};
         windowClass.cbSize = sizeof(windowClass);
@@ -30,9 +30,9 @@ public:
         FWindow = CreateWindowExW(0, L"TApplication", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                   ProgramInstance(), this);
     }
-    ~TWinApplicationPeer() override { DestroyWindow(FWindow); }
-    TWinApplicationPeer(const TWinApplicationPeer &) = delete;
-    TWinApplicationPeer &operator=(const TWinApplicationPeer &) = delete;
+    ~WinApplicationPeer() override { DestroyWindow(FWindow); }
+    WinApplicationPeer(const WinApplicationPeer &) = delete;
+    WinApplicationPeer &operator=(const WinApplicationPeer &) = delete;
 
     void Run() override
     {
@@ -47,7 +47,7 @@ public:
 
     void WatchMainForm(TForm &form) override
     {
-        if (auto *peer = static_cast<TWinPeer *>(form.Peer()))
+        if (auto *peer = static_cast<WinPeer *>(form.Peer()))
             peer->OnClose = [this] { Terminate(); };
     }
 
@@ -71,7 +71,7 @@ private:
                               reinterpret_cast<LONG_PTR>(create->lpCreateParams));
         }
         auto *peer =
-            reinterpret_cast<TWinApplicationPeer *>(GetWindowLongPtrW(window, GWLP_USERDATA));
+            reinterpret_cast<WinApplicationPeer *>(GetWindowLongPtrW(window, GWLP_USERDATA));
         if (peer && message == RunPostedCall) {
             peer->RunNextCall();
             return 0;
@@ -91,7 +91,7 @@ private:
     HWND MainWindow() const
     {
         TForm *form = FApplication.MainForm();
-        auto *peer = form ? static_cast<TWinPeer *>(form->Peer()) : nullptr;
+        auto *peer = form ? static_cast<WinPeer *>(form->Peer()) : nullptr;
         return peer ? peer->Handle() : nullptr;
     }
 
@@ -106,7 +106,7 @@ std::unique_ptr<TApplicationPeer> CreateApplicationPeer(TApplication &applicatio
                                                         const char * /*programName*/,
                                                         const String & /*appId*/)
 {
-    return std::make_unique<TWinApplicationPeer>(application);
+    return std::make_unique<WinApplicationPeer>(application);
 }
 
 // The Windows build carries no translations: its words are English.

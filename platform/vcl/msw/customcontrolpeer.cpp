@@ -33,10 +33,10 @@ private:
     HGDIOBJ FPrevious;
 };
 
-class CustomControlPeer : public TWinPeer
+class CustomControlPeer : public WinPeer
 {
 public:
-    explicit CustomControlPeer(TCustomControl &control) : TWinPeer(control), FCustomControl(control)
+    explicit CustomControlPeer(TCustomControl &control) : WinPeer(control), FCustomControl(control)
     {
         // No class background: the paint covers every pixel. The control is
         // still being constructed, so nothing of it may be asked yet.

@@ -31,10 +31,10 @@ TRect ToRect(const RECT &r)
     return TRect{r.left, r.top, r.right, r.bottom};
 }
 
-class FormPeer : public TWinPeer
+class FormPeer : public WinPeer
 {
 public:
-    explicit FormPeer(TForm &form) : TWinPeer(form), FForm(form)
+    explicit FormPeer(TForm &form) : WinPeer(form), FForm(form)
     {
         // The form is still being constructed: nothing of it may be asked yet.
         const wchar_t *windowClass = RegisterWindowClass(u"TForm", CS_DBLCLKS, nullptr, true);
@@ -48,7 +48,7 @@ public:
     void SetBounds(const TRect &bounds) override
     {
         if (FShown) {
-            TWinPeer::SetBounds(bounds);
+            WinPeer::SetBounds(bounds);
             return;
         }
         FFrame = RECT{bounds.Left, bounds.Top, bounds.Left + std::max(bounds.Width(), 0),
@@ -59,7 +59,7 @@ public:
     TSize ClientSize() const override
     {
         if (FShown)
-            return TWinPeer::ClientSize();
+            return WinPeer::ClientSize();
         const TSize frame = Insets();
         return TSize{std::max<LONG>(FFrame.right - FFrame.left - frame.cx, 0),
                      std::max<LONG>(FFrame.bottom - FFrame.top - frame.cy, 0)};
@@ -104,7 +104,7 @@ public:
             GetWindowRect(Handle(), &frame);
         const TSize size{frame.right - frame.left, frame.bottom - frame.top};
         TPoint place;
-        auto *over = static_cast<TWinPeer *>(mainForm);
+        auto *over = static_cast<WinPeer *>(mainForm);
         if (position == poMainFormCenter && over && over != this) {
             RECT mainFrame{};
             GetWindowRect(over->Handle(), &mainFrame);

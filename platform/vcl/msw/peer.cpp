@@ -36,25 +36,25 @@ LRESULT CALLBACK PeerWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 {
     if (message == WM_NCCREATE) {
         auto *create = reinterpret_cast<const CREATESTRUCTW *>(lParam);
-        auto *peer = static_cast<TWinPeer *>(create->lpCreateParams);
+        auto *peer = static_cast<WinPeer *>(create->lpCreateParams);
         peer->FHandle = window;
         SetPropW(window, PeerProperty, peer);
     }
-    if (TWinPeer *peer = TWinPeer::FromHandle(window))
+    if (WinPeer *peer = WinPeer::FromHandle(window))
         return peer->Dispatch(message, wParam, lParam);
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
 LRESULT CALLBACK PeerSubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    TWinPeer *peer = TWinPeer::FromHandle(window);
+    WinPeer *peer = WinPeer::FromHandle(window);
     return peer->Dispatch(message, wParam, lParam);
 }
 
-TWinPeer::TWinPeer(TControl &control) : FControl(control)
+WinPeer::WinPeer(TControl &control) : FControl(control)
 {}
 
-TWinPeer::~TWinPeer()
+WinPeer::~WinPeer()
 {
     if (FHandle) {
         // The window's last messages go to its class alone.
@@ -67,13 +67,13 @@ TWinPeer::~TWinPeer()
         DeleteObject(FFont);
 }
 
-TWinPeer *TWinPeer::FromHandle(HWND window)
+WinPeer *WinPeer::FromHandle(HWND window)
 {
-    return window ? static_cast<TWinPeer *>(GetPropW(window, PeerProperty)) : nullptr;
+    return window ? static_cast<WinPeer *>(GetPropW(window, PeerProperty)) : nullptr;
 }
 
-const wchar_t *TWinPeer::RegisterWindowClass(const String &name, UINT style, HBRUSH background,
-                                             bool withIcon)
+const wchar_t *WinPeer::RegisterWindowClass(const String &name, UINT style, HBRUSH background,
+                                            bool withIcon)
 {
     static std::map<String, bool> registered;
     if (!registered[name]) {
@@ -100,7 +100,7 @@ const wchar_t *TWinPeer::RegisterWindowClass(const String &name, UINT style, HBR
     return WideText(registered.find(name)->first);
 }
 
-void TWinPeer::CreateHandle(const wchar_t *windowClass, DWORD style, DWORD exStyle, bool child)
+void WinPeer::CreateHandle(const wchar_t *windowClass, DWORD style, DWORD exStyle, bool child)
 {
     HWND parent = child ? ParkingWindow() : nullptr;
     // The control is still being constructed while its window is: the
@@ -121,7 +121,7 @@ void TWinPeer::CreateHandle(const wchar_t *windowClass, DWORD style, DWORD exSty
     }
 }
 
-LRESULT TWinPeer::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT WinPeer::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (FCreating)
         return DefaultProc(message, wParam, lParam);
@@ -129,7 +129,7 @@ LRESULT TWinPeer::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
     try {
         if (message == WM_COMMAND && lParam) {
             // A child's notification goes back to the child that sent it.
-            TWinPeer *child = FromHandle(reinterpret_cast<HWND>(lParam));
+            WinPeer *child = FromHandle(reinterpret_cast<HWND>(lParam));
             if (child && child != this) {
                 if (HIWORD(wParam) == BN_CLICKED)
                     Click(child->Control());
@@ -150,21 +150,21 @@ LRESULT TWinPeer::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-LRESULT TWinPeer::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT WinPeer::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     return DefaultProc(message, wParam, lParam);
 }
 
-LRESULT TWinPeer::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT WinPeer::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (FClassProc)
         return CallWindowProcW(FClassProc, FHandle, message, wParam, lParam);
     return DefWindowProcW(FHandle, message, wParam, lParam);
 }
 
-void TWinPeer::SetParent(TControlPeer *parent)
+void WinPeer::SetParent(TControlPeer *parent)
 {
-    auto *windowParent = static_cast<TWinPeer *>(parent);
+    auto *windowParent = static_cast<WinPeer *>(parent);
     ::SetParent(FHandle, windowParent ? windowParent->Handle() : ParkingWindow());
     // A child window does not inherit its parent's font by itself: one
     // without a font of its own shows its parent's.
@@ -175,20 +175,20 @@ void TWinPeer::SetParent(TControlPeer *parent)
     }
 }
 
-void TWinPeer::SetBounds(const TRect &bounds)
+void WinPeer::SetBounds(const TRect &bounds)
 {
     SetWindowPos(FHandle, nullptr, bounds.Left, bounds.Top, std::max(bounds.Width(), 0),
                  std::max(bounds.Height(), 0), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-TSize TWinPeer::ClientSize() const
+TSize WinPeer::ClientSize() const
 {
     RECT client{};
     GetClientRect(FHandle, &client);
     return TSize{client.right - client.left, client.bottom - client.top};
 }
 
-void TWinPeer::SetFont(const TFont &font)
+void WinPeer::SetFont(const TFont &font)
 {
     const LOGFONTW log = LogFontOf(font);
     // A change the window cannot show (the colour) keeps the font it has.
@@ -203,7 +203,7 @@ void TWinPeer::SetFont(const TFont &font)
         MakeFont();
 }
 
-void TWinPeer::MakeFont()
+void WinPeer::MakeFont()
 {
     if (!FFontWanted)
         return;
@@ -213,7 +213,7 @@ void TWinPeer::MakeFont()
     // The children that show this window's font take the new one before the
     // old one goes.
     for (HWND child = GetWindow(FHandle, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        TWinPeer *peer = FromHandle(child);
+        WinPeer *peer = FromHandle(child);
         if (peer && !peer->HasOwnFont())
             SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(created), TRUE);
     }
@@ -222,24 +222,24 @@ void TWinPeer::MakeFont()
     FFont = created;
 }
 
-void TWinPeer::SetTabOrderAfter(TControlPeer &previous)
+void WinPeer::SetTabOrderAfter(TControlPeer &previous)
 {
-    SetWindowPos(FHandle, static_cast<TWinPeer &>(previous).Handle(), 0, 0, 0, 0,
+    SetWindowPos(FHandle, static_cast<WinPeer &>(previous).Handle(), 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-void TWinPeer::Show()
+void WinPeer::Show()
 {
     MakeFont();
     ShowWindow(FHandle, SW_SHOW);
 }
 
-void TWinPeer::Invalidate()
+void WinPeer::Invalidate()
 {
     InvalidateRect(FHandle, nullptr, FALSE);
 }
 
-void TWinPeer::SetText(const String &text)
+void WinPeer::SetText(const String &text)
 {
     SetWindowTextW(FHandle, WideText(text));
 }

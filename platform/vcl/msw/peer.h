@@ -11,16 +11,16 @@
 class TControl;
 class TFont;
 
-class TWinPeer : public TFormPeer
+class WinPeer : public TFormPeer
 {
 public:
-    ~TWinPeer() override;
+    ~WinPeer() override;
 
     HWND Handle() const { return FHandle; }
     TControl &Control() const { return FControl; }
 
     // The peer of a window that this back end made, or nullptr.
-    static TWinPeer *FromHandle(HWND window);
+    static WinPeer *FromHandle(HWND window);
 
     void SetParent(TControlPeer *parent) override;
     void SetBounds(const TRect &bounds) override;
@@ -42,7 +42,7 @@ public:
     void Close() override {}
 
 protected:
-    explicit TWinPeer(TControl &control);
+    explicit WinPeer(TControl &control);
 
     // Makes the window; a child starts in a hidden parking window until it
     // gets its parent.
