@@ -19,18 +19,12 @@ constexpr UINT RunPostedCall = WM_APP + 1;
 class WinApplicationPeer : public TApplicationPeer
 {
 public:
-    explicit WinApplicationPeer(TApplication &application) : FApplication(application)
+    explicit WinApplicationPeer(TApplication &application) : FApplication(application) {}
+    ~WinApplicationPeer() override
     {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = WindowProc;
-        windowClass.hInstance = ProgramInstance();
-        windowClass.lpszClassName = L"TApplication";
-        RegisterClassExW(&windowClass);
-        FWindow = CreateWindowExW(0, L"TApplication", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                  ProgramInstance(), this);
+        if (FWindow)
+            DestroyWindow(FWindow);
     }
-    ~WinApplicationPeer() override { DestroyWindow(FWindow); }
     WinApplicationPeer(const WinApplicationPeer &) = delete;
     WinApplicationPeer &operator=(const WinApplicationPeer &) = delete;
 
@@ -54,7 +48,7 @@ public:
     void Post(std::function<void()> call) override
     {
         FPosted.push_back(std::move(call));
-        PostMessageW(FWindow, RunPostedCall, 0, 0);
+        PostMessageW(Window(), RunPostedCall, 0, 0);
     }
 
     void ShowErrorBox(const String &caption, const String &text) override
@@ -77,6 +71,23 @@ private:
             return 0;
         }
         return DefWindowProcW(window, message, wParam, lParam);
+    }
+
+    // Made as the first call is queued: a program that queues none is
+    // spared a window.
+    HWND Window()
+    {
+        if (!FWindow) {
+            WNDCLASSEXW windowClass{};
+            windowClass.cbSize = sizeof(windowClass);
+            windowClass.lpfnWndProc = WindowProc;
+            windowClass.hInstance = ProgramInstance();
+            windowClass.lpszClassName = L"TApplication";
+            RegisterClassExW(&windowClass);
+            FWindow = CreateWindowExW(0, L"TApplication", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                      ProgramInstance(), this);
+        }
+        return FWindow;
     }
 
     void RunNextCall()

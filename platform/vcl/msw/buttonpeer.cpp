@@ -11,7 +11,7 @@ class ButtonPeer : public WinPeer
 public:
     explicit ButtonPeer(TButton &button) : WinPeer(button)
     {
-        CreateHandle(L"BUTTON", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, true);
+        SetWindowKind(L"BUTTON", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0);
     }
 
 protected:

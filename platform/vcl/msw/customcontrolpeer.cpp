@@ -42,8 +42,7 @@ public:
         // still being constructed, so nothing of it may be asked yet.
         const wchar_t *windowClass =
             RegisterWindowClass(u"TCustomControl", CS_DBLCLKS, nullptr, false);
-        CreateHandle(windowClass, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0,
-                     true);
+        SetWindowKind(windowClass, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0);
     }
 
     void SetFullRepaint(bool value) override { FFullRepaint = value; }
