@@ -135,6 +135,9 @@ TEST_CASE("a face is chosen again only where it is missing and draws no caption"
         {"missing, but drawn with the glyphs", L"No Such Face", ANSI_CHARSET, false,
          L"No Such Face"},
         {"missing, bold, with a substitute", DesignFace, SHIFTJIS_CHARSET, true, L"IPAPGothic"},
+        {"missing, by its English name", L"MS PGothic", SHIFTJIS_CHARSET, false, L"IPAPGothic"},
+        {"missing, by its English name in another case", L"ms pgothic", SHIFTJIS_CHARSET, false,
+         L"IPAPGothic"},
         {"missing, with no substitute: a family of its character set", L"ＭＳ 明朝",
          SHIFTJIS_CHARSET, false, nullptr},
     };
