@@ -75,7 +75,7 @@ TEST_CASE("the system alone draws the design's face without the caption's glyphs
     DeleteObject(font);
 }
 
-TEST_CASE("a button shows its form's font at the design's height and character set, "
+TEST_CASE("buttons show their form's font at the design's height and character set, "
           "in a face that has the glyphs of its caption")
 {
     for (const bool fontFirst : {true, false}) {
@@ -83,20 +83,25 @@ TEST_CASE("a button shows its form's font at the design's height and character s
         TForm form(nullptr);
         if (fontFirst)
             SetDesignFont(form);
-        auto *button = new TButton(&form);
-        button->SetParent(&form);
-        button->SetCaption(u"Button1");
+        // The second one's window is made after the form's font is.
+        TButton *buttons[] = {new TButton(&form), new TButton(&form)};
+        for (TButton *button : buttons) {
+            button->SetParent(&form);
+            button->SetCaption(u"Button1");
+        }
         if (!fontFirst)
             SetDesignFont(form);
 
-        const HWND window = WindowOf(*button);
-        const LOGFONTW log = LogFontOf(window);
-        CHECK(log.lfHeight == -12);
-        CHECK(log.lfCharSet == SHIFTJIS_CHARSET);
-        CHECK(log.lfWeight == FW_NORMAL);
-        // The first of the face's substitutes that is installed.
-        CHECK(std::wstring(log.lfFaceName) == L"IPAPGothic");
-        CHECK(MissingGlyphs(FontOf(window), L"Button1") == 0);
+        for (TButton *button : buttons) {
+            const HWND window = WindowOf(*button);
+            const LOGFONTW log = LogFontOf(window);
+            CHECK(log.lfHeight == -12);
+            CHECK(log.lfCharSet == SHIFTJIS_CHARSET);
+            CHECK(log.lfWeight == FW_NORMAL);
+            // The first of the face's substitutes that is installed.
+            CHECK(std::wstring(log.lfFaceName) == L"IPAPGothic");
+            CHECK(MissingGlyphs(FontOf(window), L"Button1") == 0);
+        }
     }
 }
 
