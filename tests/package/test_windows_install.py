@@ -10,17 +10,14 @@ import os
 import re
 import shlex
 import subprocess
-import sys
 import unittest
 import zipfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "windows"))
-sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 
-from shapecheck import check_client_area  # noqa: E402
-from versioninfo import read_versioninfo  # noqa: E402
-from winesession import WineSession, wine_env  # noqa: E402
+from desktop.shape import check_client_area
+from desktop.versioninfo import read_versioninfo
+from desktop.wine import WineSession, wine_env
 
 DIST = os.environ.get("OVALORA_DIST", "")
 VERSION = os.environ.get("OVALORA_VERSION", "")
