@@ -6,8 +6,18 @@
 // The button opens ChooseColorW preset to the fill. It carries the same
 // manifest and icon as ovalora.exe and nothing else: no stored design, no
 // framework, no choice of a face where the design's is missing.
+//
+// Built with BARE_CATCHES, it is that program as a C++ program writes it:
+// every message is handled inside one try/catch, which shows what escapes
+// in a message box, as any C++ framework must, since no exception may
+// unwind through the system's frames. That links the C++ runtime's
+// exception support, as ovalora.exe does, with the same static runtime.
 
 #include <windows.h>
+
+#ifdef BARE_CATCHES
+#include <exception>
+#endif
 
 namespace {
 
@@ -85,7 +95,25 @@ void PaintPanel(HWND window)
     EndPaint(window, &ps);
 }
 
-LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+using Handler = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
+
+LRESULT Dispatch(Handler handle, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+#ifdef BARE_CATCHES
+    try {
+        return handle(window, message, wParam, lParam);
+    } catch (const std::exception &e) {
+        MessageBoxA(window, e.what(), "Error", MB_OK | MB_ICONERROR);
+    } catch (...) {
+        MessageBoxA(window, "Unknown exception.", "Error", MB_OK | MB_ICONERROR);
+    }
+    return 0;
+#else
+    return handle(window, message, wParam, lParam);
+#endif
+}
+
+LRESULT HandlePanel(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_ERASEBKGND:
@@ -113,7 +141,7 @@ void ChooseFill(HWND owner)
     InvalidateRect(panel, nullptr, FALSE);
 }
 
-LRESULT CALLBACK MainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT HandleMain(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_SIZE:
@@ -128,6 +156,16 @@ LRESULT CALLBACK MainProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return Dispatch(HandlePanel, window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK MainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return Dispatch(HandleMain, window, message, wParam, lParam);
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Start-up and memory of ovalora.exe beside the same window written
-straight on Win32 (bench/startup/bare_win32.cpp: the plain program), under
-Wine on Xvfb with openbox.
+straight on Win32 (bench/startup/bare_win32.cpp), under Wine on Xvfb with
+openbox: as a C program writes it (plain) and as a C++ program does, with
+one try/catch round its message handling and the same static C++ runtime
+(c++), the yardstick of like with like.
 
     bench/startup/run_startup_wine.py [BUILD_DIR] [--runs 31] [--no-strip]
+    bench/startup/run_startup_wine.py [BUILD_DIR] --requests [--runs 3]
 
 BUILD_DIR is a Windows build with the benchmarks (default
 build-windows-release): configure it with CMAKE_BUILD_TYPE=Release, as the
@@ -27,16 +30,24 @@ code checked. Runs of the programs alternate, so a change in the
 machine's load falls on all; the medians are compared, as ratios to the
 plain program.
 
-The plain program runs twice over: with the design's face, which Wine
+Each plain program runs twice over: with the design's face, which Wine
 maps here to a face without the caption's glyphs (it draws boxes), and
-with the face that ours chooses instead (plain+face): what drawing the
-caption costs.
+with the face that ours chooses instead (+face): what drawing the caption
+costs, and the same job as ours.
+
+With --requests, the wineserver traces its requests instead (-d1), and the
+script counts, for each program, the requests of its process from the
+start to the first frame and the close, as the median of --runs runs, with
+the kinds in which ours differs most from c++ +face. Timings taken so are
+not the figures above: the trace slows the server.
 """
 
 import argparse
+import collections
 import ctypes
 import ctypes.util
 import os
+import re
 import select
 import shutil
 import statistics
@@ -250,8 +261,9 @@ def peak_resident_kib(pid):
     raise RuntimeError("no VmHWM for %d" % pid)
 
 
-def first_frame(x, watcher, exe, env):
+def first_frame(x, watcher, exe, env, trace=None):
     watcher.drain()
+    traced = os.path.getsize(trace) if trace else 0
     start = time.monotonic_ns()
     app = x.start(program="wine", args=[exe], env=env)
     try:
@@ -269,9 +281,35 @@ def first_frame(x, watcher, exe, env):
             app.process.wait()
     if code != 0:
         raise RuntimeError("%s ended with %d:\n%s" % (exe, code, app.output()))
+    if trace:
+        with open(trace, errors="replace") as f:
+            f.seek(traced)
+            return requests_of(f.read(), app.process.pid)
     return {"created": (created - start) / 1e6, "mapped": (mapped - start) / 1e6,
             "first frame": (shown - start) / 1e6, "map to frame": (shown - mapped) / 1e6,
             "peak RSS": hwm, "peak RSS +0.5 s": settled}
+
+
+# The trace's lines: "0024: init_first_thread( unix_pid=2371, ..." as a
+# thread of a process starts, and "0024: get_window_tree() = 0 { ... }" for
+# each request's reply.
+THREAD_START = re.compile(r"^([0-9a-f]+): init_(?:first_)?thread\( unix_pid=(\d+),")
+REPLY = re.compile(r"^([0-9a-f]+): (\w+)\(\) = ")
+
+
+def requests_of(trace, pid):
+    """Counts the requests by kind that the threads of process pid made in
+    a stretch of the server's trace."""
+    owner, counts = {}, collections.Counter()
+    for line in trace.splitlines():
+        started = THREAD_START.match(line)
+        if started:
+            owner[started.group(1)] = int(started.group(2))
+            continue
+        reply = REPLY.match(line)
+        if reply and owner.get(reply.group(1)) == pid:
+            counts[reply.group(2)] += 1
+    return counts
 
 
 def machine():
@@ -290,10 +328,13 @@ def main():
                         default=os.path.join(ROOT, "build-windows-release"))
     parser.add_argument("--runs", type=int, default=31)
     parser.add_argument("--no-strip", action="store_true")
+    parser.add_argument("--requests", action="store_true",
+                        help="count the wineserver requests of each program instead")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
     built = {"ours": os.path.join(build, "app", "ovalora.exe"),
-             "plain": os.path.join(build, "bench", "startup", "bench_bare.exe")}
+             "plain": os.path.join(build, "bench", "startup", "bench_bare.exe"),
+             "c++": os.path.join(build, "bench", "startup", "bench_bare_cxx.exe")}
     for path in built.values():
         if not os.path.isfile(path):
             raise SystemExit("%s is missing: build %s with OVALORA_BENCHMARKS=ON" % (path, build))
@@ -313,18 +354,24 @@ def main():
                 subprocess.run(["i686-w64-mingw32-strip", "-o", exes[name], path], check=True)
             print("%-6s %s, %d bytes%s" % (name, path, os.path.getsize(exes[name]),
                                             "" if args.no_strip else " stripped"))
-        # The plain program names the design's face, which Wine draws here
+        # The plain programs name the design's face, which Wine draws here
         # in a face without the caption's glyphs (boxes), as it is; and the
         # face that ours then chooses, to show what drawing the caption costs.
-        programs = {"ours": (exes["ours"], {}), "plain": (exes["plain"], {}),
-                    "plain+face": (exes["plain"], {"OVALORA_BARE_FACE": CAPTION_FACE})}
+        programs = {"ours": (exes["ours"], {})}
+        for name in ("plain", "c++"):
+            programs[name] = (exes[name], {})
+            programs[name + " +face"] = (exes[name], {"OVALORA_BARE_FACE": CAPTION_FACE})
         os.environ["WINEPREFIX"] = prefix
         subprocess.run([os.path.join(ROOT, "cmake", "wine-prefix"), prefix], check=True,
                        capture_output=True)
         env = wine_env()
         with XSession() as x:
             server_env = dict(x.client_env(), **env)
-            server = subprocess.Popen(["wineserver", "-p", "-f"], env=server_env)
+            trace = os.path.join(workdir, "server.log") if args.requests else None
+            with open(trace or os.devnull, "w") as log:
+                server = subprocess.Popen(["wineserver", "-p", "-f"]
+                                          + (["-d1"] if trace else []),
+                                          env=server_env, stderr=log)
             watcher = Watcher(x.display)
             try:
                 for name, (path, extra) in programs.items():  # unmeasured: Wine comes up
@@ -334,7 +381,8 @@ def main():
                     names = list(programs)
                     for name in names[i % len(names):] + names[:i % len(names)]:
                         path, extra = programs[name]
-                        results[name].append(first_frame(x, watcher, path, dict(env, **extra)))
+                        results[name].append(first_frame(x, watcher, path, dict(env, **extra),
+                                                         trace))
             finally:
                 watcher.close()
                 subprocess.run(["wineserver", "-k"], env=server_env, capture_output=True)
@@ -342,6 +390,9 @@ def main():
     finally:
         shutil.rmtree(workdir, ignore_errors=True)
 
+    if args.requests:
+        report_requests(results, args.runs)
+        return
     figures = ("created", "mapped", "first frame", "map to frame", "peak RSS",
                "peak RSS +0.5 s")
     med = {name: {f: statistics.median(r[f] for r in runs) for f in figures}
@@ -357,9 +408,27 @@ def main():
         hi = {f: max(r[f] for r in results[name]) for f in figures}
         print("%-10s " % "" + " ".join(
             "%14s" % ("%.1f-%.1f" % (lo[f], hi[f])) for f in figures[:4]))
-    for base in ("plain", "plain+face"):
+    for base in ("c++ +face", "c++", "plain +face", "plain"):
         print("%-10s " % "ratio" + " ".join("%14.3f" % (med["ours"][f] / med[base][f])
                                             for f in figures) + "  (ours to %s)" % base)
+
+
+def report_requests(results, runs):
+    base = "c++ +face"
+    kinds = set()
+    for counts in results.values():
+        for run in counts:
+            kinds.update(run)
+    med = {name: {k: statistics.median(run[k] for run in counts) for k in kinds}
+           for name, counts in results.items()}
+    print("wineserver requests, start to close, median of %d runs" % runs)
+    for name, counts in med.items():
+        print("%-12s %8d" % (name, statistics.median(sum(run.values()) for run in results[name])))
+    print("kinds in which ours differs most from %s:" % base)
+    diff = sorted(kinds, key=lambda k: -abs(med["ours"][k] - med[base][k]))
+    for kind in diff[:15]:
+        print("  %-28s %8.0f %8.0f %+8.0f" % (kind, med["ours"][kind], med[base][kind],
+                                              med["ours"][kind] - med[base][kind]))
 
 
 if __name__ == "__main__":

@@ -125,7 +125,7 @@ TEST_CASE("an exception that escapes a handler is shown after the event, one box
         if (clicks == 3)
             throw Exception(u"The second failure.");
     };
-    HWND buttonWindow = static_cast<TWinPeer *>(button->Peer())->Handle();
+    HWND buttonWindow = static_cast<WinPeer *>(button->Peer())->Handle();
 
     BoxCloser closer;
     for (int i = 0; i < 3; ++i) {

@@ -211,7 +211,7 @@ struct Owner
         dialog = new TColorDialog(&form);
         lastCall.reset();
     }
-    HWND Window() const { return static_cast<TWinPeer *>(form.Peer())->Handle(); }
+    HWND Window() const { return static_cast<WinPeer *>(form.Peer())->Handle(); }
 
     TForm form{nullptr};
     TColorDialog *dialog = nullptr;

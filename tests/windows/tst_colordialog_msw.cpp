@@ -53,7 +53,7 @@ TEST_CASE("a colour dialog whose owner's window is gone counts as Cancel and cha
     dialog->SetCustomColors(custom);
 
     // The owner's window is gone: there is nothing to own the dialog.
-    HWND owner = static_cast<TWinPeer *>(form.Peer())->Handle();
+    HWND owner = static_cast<WinPeer *>(form.Peer())->Handle();
     REQUIRE(IsWindow(owner));
     DestroyWindow(owner);
 

@@ -17,7 +17,7 @@ const wchar_t DesignFace[] = L"ＭＳ Ｐゴシック";
 
 HWND WindowOf(TControl &control)
 {
-    return static_cast<TWinPeer *>(control.Peer())->Handle();
+    return static_cast<WinPeer *>(control.Peer())->Handle();
 }
 
 HFONT FontOf(HWND window)
@@ -75,7 +75,7 @@ TEST_CASE("the system alone draws the design's face without the caption's glyphs
     DeleteObject(font);
 }
 
-TEST_CASE("a button shows its form's font at the design's height and character set, "
+TEST_CASE("buttons show their form's font at the design's height and character set, "
           "in a face that has the glyphs of its caption")
 {
     for (const bool fontFirst : {true, false}) {
@@ -83,20 +83,25 @@ TEST_CASE("a button shows its form's font at the design's height and character s
         TForm form(nullptr);
         if (fontFirst)
             SetDesignFont(form);
-        auto *button = new TButton(&form);
-        button->SetParent(&form);
-        button->SetCaption(u"Button1");
+        // The second one's window is made after the form's font is.
+        TButton *buttons[] = {new TButton(&form), new TButton(&form)};
+        for (TButton *button : buttons) {
+            button->SetParent(&form);
+            button->SetCaption(u"Button1");
+        }
         if (!fontFirst)
             SetDesignFont(form);
 
-        const HWND window = WindowOf(*button);
-        const LOGFONTW log = LogFontOf(window);
-        CHECK(log.lfHeight == -12);
-        CHECK(log.lfCharSet == SHIFTJIS_CHARSET);
-        CHECK(log.lfWeight == FW_NORMAL);
-        // The first of the face's substitutes that is installed.
-        CHECK(std::wstring(log.lfFaceName) == L"IPAPGothic");
-        CHECK(MissingGlyphs(FontOf(window), L"Button1") == 0);
+        for (TButton *button : buttons) {
+            const HWND window = WindowOf(*button);
+            const LOGFONTW log = LogFontOf(window);
+            CHECK(log.lfHeight == -12);
+            CHECK(log.lfCharSet == SHIFTJIS_CHARSET);
+            CHECK(log.lfWeight == FW_NORMAL);
+            // The first of the face's substitutes that is installed.
+            CHECK(std::wstring(log.lfFaceName) == L"IPAPGothic");
+            CHECK(MissingGlyphs(FontOf(window), L"Button1") == 0);
+        }
     }
 }
 
@@ -135,6 +140,9 @@ TEST_CASE("a face is chosen again only where it is missing and draws no caption"
         {"missing, but drawn with the glyphs", L"No Such Face", ANSI_CHARSET, false,
          L"No Such Face"},
         {"missing, bold, with a substitute", DesignFace, SHIFTJIS_CHARSET, true, L"IPAPGothic"},
+        {"missing, by its English name", L"MS PGothic", SHIFTJIS_CHARSET, false, L"IPAPGothic"},
+        {"missing, by its English name in another case", L"ms pgothic", SHIFTJIS_CHARSET, false,
+         L"IPAPGothic"},
         {"missing, with no substitute: a family of its character set", L"ＭＳ 明朝",
          SHIFTJIS_CHARSET, false, nullptr},
     };

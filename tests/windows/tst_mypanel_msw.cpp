@@ -53,8 +53,8 @@ public:
         form.SetClientWidth(Width);
         form.SetClientHeight(Height);
         form.Show();
-        window = static_cast<TWinPeer *>(panel->Peer())->Handle();
-        UpdateWindow(static_cast<TWinPeer *>(form.Peer())->Handle());
+        window = static_cast<WinPeer *>(panel->Peer())->Handle();
+        UpdateWindow(static_cast<WinPeer *>(form.Peer())->Handle());
         UpdateWindow(window);
     }
 

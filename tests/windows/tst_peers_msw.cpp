@@ -10,8 +10,10 @@
 #include "stdctrls.h"
 #include "vcl/msw/peer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <doctest/doctest.h>
+#include <map>
 #include <memory>
 #include <string>
 #include <windows.h>
@@ -81,7 +83,7 @@ TEST_CASE("a form shows with the border, client size and place it was given befo
         const int height = form.Height();
         form.Show();
 
-        HWND window = static_cast<TWinPeer *>(form.Peer())->Handle();
+        HWND window = static_cast<WinPeer *>(form.Peer())->Handle();
         const LONG style = GetWindowLongW(window, GWL_STYLE);
         CHECK((style & row.present) == row.present);
         CHECK((style & row.absent) == 0);
@@ -95,4 +97,129 @@ TEST_CASE("a form shows with the border, client size and place it was given befo
         CHECK(width == frame.right - frame.left);
         CHECK(height == frame.bottom - frame.top);
     }
+}
+
+namespace {
+
+// What the hooks saw of each window as it was made, and how often it was
+// moved or sized from there.
+struct Made
+{
+    HWND Parent;
+    RECT Bounds;
+    std::wstring Text;
+    int Moves = 0;
+};
+std::map<HWND, Made> made;
+
+LRESULT CALLBACK NoteCreation(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_CREATEWND) {
+        const CREATESTRUCTW &create = *reinterpret_cast<CBT_CREATEWNDW *>(lParam)->lpcs;
+        made[reinterpret_cast<HWND>(wParam)] = Made{
+            create.hwndParent, RECT{create.x, create.y, create.x + create.cx, create.y + create.cy},
+            create.lpszName && !IS_INTRESOURCE(create.lpszName) ? create.lpszName : L""};
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+LRESULT CALLBACK NoteMove(int code, WPARAM wParam, LPARAM lParam)
+{
+    const CWPSTRUCT &message = *reinterpret_cast<CWPSTRUCT *>(lParam);
+    if (code == HC_ACTION && message.message == WM_WINDOWPOSCHANGING) {
+        const auto &pos = *reinterpret_cast<const WINDOWPOS *>(message.lParam);
+        const auto found = made.find(message.hwnd);
+        if (found == made.end())
+            return CallNextHookEx(nullptr, code, wParam, lParam);
+        const RECT &first = found->second.Bounds;
+        const bool moved = !(pos.flags & SWP_NOMOVE) && (pos.x != first.left || pos.y != first.top);
+        const bool sized = !(pos.flags & SWP_NOSIZE) && (pos.cx != first.right - first.left ||
+                                                         pos.cy != first.bottom - first.top);
+        if (moved || sized)
+            ++found->second.Moves;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+HWND WindowOf(const TControl *control)
+{
+    return static_cast<WinPeer *>(control->Peer())->Handle();
+}
+
+} // namespace
+
+TEST_CASE("each control's window is made once, in its parent, as the framework set it up")
+{
+    made.clear();
+    HHOOK creation = SetWindowsHookExW(WH_CBT, NoteCreation, nullptr, GetCurrentThreadId());
+    HHOOK moves = SetWindowsHookExW(WH_CALLWNDPROC, NoteMove, nullptr, GetCurrentThreadId());
+    REQUIRE(creation);
+    REQUIRE(moves);
+    {
+        TForm form(nullptr);
+        form.SetClientWidth(334);
+        form.SetClientHeight(262);
+        // Set up a property at a time, as a design and FormCreate do, the
+        // panel first in the tab order though added last.
+        auto *button = new TButton(&form);
+        button->SetParent(&form);
+        button->SetLeft(10);
+        button->SetTop(4);
+        button->SetWidth(75);
+        button->SetHeight(25);
+        button->SetCaption(u"Button1");
+        auto *panel = new TPanel(&form);
+        panel->SetParent(&form);
+        panel->SetBounds(5, 35, 324, 222);
+        panel->SetTabOrder(0);
+        button->SetTabOrder(1);
+        CHECK(made.empty());
+        form.Show();
+
+        HWND window = WindowOf(&form);
+        const struct
+        {
+            const char *what;
+            TControl *control;
+            RECT bounds;
+            const wchar_t *text;
+        } rows[] = {{"button", button, {10, 4, 85, 29}, L"Button1"},
+                    {"panel", panel, {5, 35, 329, 257}, L""}};
+        for (const auto &row : rows) {
+            CAPTURE(std::string(row.what));
+            HWND child = WindowOf(row.control);
+            REQUIRE(made.count(child) == 1);
+            const Made &first = made[child];
+            CHECK(first.Parent == window);
+            CHECK(EqualRect(&first.Bounds, &row.bounds));
+            CHECK(first.Text == row.text);
+            CHECK(first.Moves == 0);
+            CHECK(WinPeer::FromHandle(child) == row.control->Peer());
+        }
+        CHECK(std::count_if(made.cbegin(), made.cend(), [window](const auto &entry) {
+                  return entry.second.Parent == window;
+              }) == 2);
+        // The windows' order is the tab order.
+        CHECK(GetWindow(window, GW_CHILD) == WindowOf(panel));
+        CHECK(GetWindow(WindowOf(panel), GW_HWNDNEXT) == WindowOf(button));
+    }
+    UnhookWindowsHookEx(moves);
+    UnhookWindowsHookEx(creation);
+}
+
+TEST_CASE("a window that is not ours is taken for no peer, whatever its user data")
+{
+    TForm form(nullptr);
+    form.Show();
+    HWND window = static_cast<WinPeer *>(form.Peer())->Handle();
+    REQUIRE(WinPeer::FromHandle(window) == form.Peer());
+    HWND foreign = CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 10, 10, window, nullptr,
+                                   nullptr, nullptr);
+    REQUIRE(foreign);
+    // Another program's window may keep what it likes there, a pointer to
+    // a peer of ours even.
+    SetWindowLongPtrW(foreign, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form.Peer()));
+    CHECK(WinPeer::FromHandle(foreign) == nullptr);
+    CHECK(WinPeer::FromHandle(nullptr) == nullptr);
+    DestroyWindow(foreign);
 }

@@ -82,7 +82,7 @@ class MainWindowTest(unittest.TestCase):
         assert_centred_on_the_primary_monitor(self, self.info)
 
     def test_shows_button_and_shape_panel(self):
-        check_client_area(self, self.app.client_image())
+        check_client_area(self, self.app.client_image(), face=self.info["button_face"])
 
     def test_button_caption_is_drawn_in_dark_text(self):
         # Inside the focus rectangle of the button (left 10, top 4, 75 x 25).
@@ -108,7 +108,10 @@ class MainWindowTest(unittest.TestCase):
                 image = self.x.steady(lambda: self.x.capture_client(self.app), repainted,
                                       what="the window repainted at its new size", last=True)
                 self.assertEqual((image.width, image.height), (width, height))
+                # The form's face, in the margin left of the panel, is the
+                # scheme's face of buttons.
                 face = image.pixel(2, 150)
+                self.assertEqual(face, self.info["button_face"])
                 # The bevel's shadow on the panel's last column and row,
                 # 5 pixels in from the client area's right and bottom.
                 for what, (x, y), beside in [("right", (width - 6, 150), (width - 5, 150)),

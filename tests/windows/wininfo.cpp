@@ -1,8 +1,8 @@
 // wininfo.exe TITLE: what Windows itself says about the top-level window of
 // that caption, for the end-to-end tests under Wine, whose window manager
 // sees only the X side. Prints key=value lines; rectangles are
-// left,top,right,bottom in screen coordinates. Exits 1 if there is no such
-// window.
+// left,top,right,bottom in screen coordinates, colours red,green,blue.
+// Exits 1 if there is no such window.
 
 #include <cstdio>
 #include <string>
@@ -74,5 +74,9 @@ int wmain(int argc, wchar_t **argv)
     std::printf("focus_class=%s\n", Utf8(focusClass).c_str());
     PrintWindowText("focus_text", thread.hwndFocus);
     PrintWindowText("active", thread.hwndActive);
+
+    // The scheme's face of buttons and dialogs, which forms are painted in.
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    std::printf("button_face=%d,%d,%d\n", GetRValue(face), GetGValue(face), GetBValue(face));
     return 0;
 }

@@ -4,6 +4,12 @@
 // (qt/, msw/) implements these, made by the factories of vcl/core/backend.h;
 // the framework's classes call only these, and a peer reports what the
 // window system did through the protected functions.
+//
+// A peer may make its window only once the window has its place: a child's
+// once its parent's window is made, a form's once it first shows. Until
+// then it keeps what it is told and answers from that (ClientSize gives the
+// size of the bounds it was given), so the framework can set a control up
+// a property at a time without a change on screen for each.
 
 #include "vcl/graphics.h"
 #include "vcl/vcltypes.h"

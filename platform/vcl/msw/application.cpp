@@ -16,23 +16,17 @@ constexpr UINT RunPostedCall = WM_APP + 1;
 
 // What the application holds of Windows: a message-only window through
 // which calls are queued behind the event being handled.
-class TWinApplicationPeer : public TApplicationPeer
+class WinApplicationPeer : public TApplicationPeer
 {
 public:
-    explicit TWinApplicationPeer(TApplication &application) : FApplication(application)
+    explicit WinApplicationPeer(TApplication &application) : FApplication(application) {}
+    ~WinApplicationPeer() override
     {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = WindowProc;
-        windowClass.hInstance = ProgramInstance();
-        windowClass.lpszClassName = L"TApplication";
-        RegisterClassExW(&windowClass);
-        FWindow = CreateWindowExW(0, L"TApplication", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                  ProgramInstance(), this);
+        if (FWindow)
+            DestroyWindow(FWindow);
     }
-    ~TWinApplicationPeer() override { DestroyWindow(FWindow); }
-    TWinApplicationPeer(const TWinApplicationPeer &) = delete;
-    TWinApplicationPeer &operator=(const TWinApplicationPeer &) = delete;
+    WinApplicationPeer(const WinApplicationPeer &) = delete;
+    WinApplicationPeer &operator=(const WinApplicationPeer &) = delete;
 
     void Run() override
     {
@@ -47,14 +41,14 @@ public:
 
     void WatchMainForm(TForm &form) override
     {
-        if (auto *peer = static_cast<TWinPeer *>(form.Peer()))
+        if (auto *peer = static_cast<WinPeer *>(form.Peer()))
             peer->OnClose = [this] { Terminate(); };
     }
 
     void Post(std::function<void()> call) override
     {
         FPosted.push_back(std::move(call));
-        PostMessageW(FWindow, RunPostedCall, 0, 0);
+        PostMessageW(Window(), RunPostedCall, 0, 0);
     }
 
     void ShowErrorBox(const String &caption, const String &text) override
@@ -71,12 +65,29 @@ private:
                               reinterpret_cast<LONG_PTR>(create->lpCreateParams));
         }
         auto *peer =
-            reinterpret_cast<TWinApplicationPeer *>(GetWindowLongPtrW(window, GWLP_USERDATA));
+            reinterpret_cast<WinApplicationPeer *>(GetWindowLongPtrW(window, GWLP_USERDATA));
         if (peer && message == RunPostedCall) {
             peer->RunNextCall();
             return 0;
         }
         return DefWindowProcW(window, message, wParam, lParam);
+    }
+
+    // Made as the first call is queued: a program that queues none is
+    // spared a window.
+    HWND Window()
+    {
+        if (!FWindow) {
+            WNDCLASSEXW windowClass{};
+            windowClass.cbSize = sizeof(windowClass);
+            windowClass.lpfnWndProc = WindowProc;
+            windowClass.hInstance = ProgramInstance();
+            windowClass.lpszClassName = L"TApplication";
+            RegisterClassExW(&windowClass);
+            FWindow = CreateWindowExW(0, L"TApplication", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                      ProgramInstance(), this);
+        }
+        return FWindow;
     }
 
     void RunNextCall()
@@ -91,7 +102,7 @@ private:
     HWND MainWindow() const
     {
         TForm *form = FApplication.MainForm();
-        auto *peer = form ? static_cast<TWinPeer *>(form->Peer()) : nullptr;
+        auto *peer = form ? static_cast<WinPeer *>(form->Peer()) : nullptr;
         return peer ? peer->Handle() : nullptr;
     }
 
@@ -106,7 +117,7 @@ std::unique_ptr<TApplicationPeer> CreateApplicationPeer(TApplication &applicatio
                                                         const char * /*programName*/,
                                                         const String & /*appId*/)
 {
-    return std::make_unique<TWinApplicationPeer>(application);
+    return std::make_unique<WinApplicationPeer>(application);
 }
 
 // The Windows build carries no translations: its words are English.

@@ -6,12 +6,12 @@
 
 namespace {
 
-class ButtonPeer : public TWinPeer
+class ButtonPeer : public WinPeer
 {
 public:
-    explicit ButtonPeer(TButton &button) : TWinPeer(button)
+    explicit ButtonPeer(TButton &button) : WinPeer(button)
     {
-        CreateHandle(L"BUTTON", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, true);
+        SetWindowKind(L"BUTTON", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0);
     }
 
 protected:

@@ -33,17 +33,16 @@ private:
     HGDIOBJ FPrevious;
 };
 
-class CustomControlPeer : public TWinPeer
+class CustomControlPeer : public WinPeer
 {
 public:
-    explicit CustomControlPeer(TCustomControl &control) : TWinPeer(control), FCustomControl(control)
+    explicit CustomControlPeer(TCustomControl &control) : WinPeer(control), FCustomControl(control)
     {
         // No class background: the paint covers every pixel. The control is
         // still being constructed, so nothing of it may be asked yet.
         const wchar_t *windowClass =
             RegisterWindowClass(u"TCustomControl", CS_DBLCLKS, nullptr, false);
-        CreateHandle(windowClass, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0,
-                     true);
+        SetWindowKind(windowClass, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0);
     }
 
     void SetFullRepaint(bool value) override { FFullRepaint = value; }

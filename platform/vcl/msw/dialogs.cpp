@@ -37,7 +37,7 @@ UINT_PTR CALLBACK PlaceDialog(HWND dialog, UINT message, WPARAM, LPARAM lParam)
 HWND OwnerWindow(TComponent *owner)
 {
     auto *control = dynamic_cast<TControl *>(owner);
-    auto *peer = control ? static_cast<TWinPeer *>(control->Peer()) : nullptr;
+    auto *peer = control ? static_cast<WinPeer *>(control->Peer()) : nullptr;
     return peer ? peer->Handle() : nullptr;
 }
 

@@ -32,24 +32,20 @@ TRect ToRect(const RECT &r)
     return TRect{r.left, r.top, r.right, r.bottom};
 }
 
-class FormPeer : public TWinPeer
+class FormPeer : public WinPeer
 {
 public:
-    explicit FormPeer(TForm &form) : TWinPeer(form), FForm(form)
+    explicit FormPeer(TForm &form) : WinPeer(form), FForm(form)
     {
         // The form is still being constructed: nothing of it may be asked yet.
-        const wchar_t *windowClass = RegisterWindowClass(u"TForm", CS_DBLCLKS, nullptr, true);
-        // The main form has the program's taskbar entry.
-        CreateHandle(windowClass, StyleFor(bsSizeable, TBorderIcons{biSystemMenu}), WS_EX_APPWINDOW,
-                     false);
-        FStyle = GetWindowLongW(Handle(), GWL_STYLE);
-        GetWindowRect(Handle(), &FFrame);
+        FWindowClass = RegisterWindowClass(u"TForm", CS_DBLCLKS, nullptr, true);
+        SetWindowKind(FWindowClass, FKeptStyle, ExStyle);
     }
 
     void SetBounds(const TRect &bounds) override
     {
         if (FShown) {
-            TWinPeer::SetBounds(bounds);
+            WinPeer::SetBounds(bounds);
             return;
         }
         FFrame = RECT{bounds.Left, bounds.Top, bounds.Left + std::max(bounds.Width(), 0),
@@ -60,7 +56,7 @@ public:
     TSize ClientSize() const override
     {
         if (FShown)
-            return TWinPeer::ClientSize();
+            return WinPeer::ClientSize();
         const TSize frame = Insets();
         return TSize{std::max<LONG>(FFrame.right - FFrame.left - frame.cx, 0),
                      std::max<LONG>(FFrame.bottom - FFrame.top - frame.cy, 0)};
@@ -82,7 +78,7 @@ public:
     {
         if (!FShown) {
             const TSize client = ClientSize();
-            FStyle = static_cast<LONG>(StyleFor(style, icons));
+            FKeptStyle = StyleFor(style, icons);
             SetClientSize(client);
             return;
         }
@@ -105,7 +101,7 @@ public:
             GetWindowRect(Handle(), &frame);
         const TSize size{frame.right - frame.left, frame.bottom - frame.top};
         TPoint place;
-        auto *over = static_cast<TWinPeer *>(mainForm);
+        auto *over = static_cast<WinPeer *>(mainForm);
         if (position == poMainFormCenter && over && over != this) {
             RECT mainFrame{};
             GetWindowRect(over->Handle(), &mainFrame);
@@ -132,28 +128,49 @@ public:
     void Show() override
     {
         if (!FShown) {
-            // The window takes the style and frame kept for it in one step.
             FShown = true;
-            if (GetWindowLongW(Handle(), GWL_STYLE) != FStyle)
-                SetWindowLongW(Handle(), GWL_STYLE, FStyle);
-            SetWindowPos(Handle(), nullptr, FFrame.left, FFrame.top, FFrame.right - FFrame.left,
-                         FFrame.bottom - FFrame.top,
-                         SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+            if (WindowMade()) {
+                // Made before its first show: it takes what was kept for it
+                // since, in one step.
+                RECT frame{};
+                GetWindowRect(Handle(), &frame);
+                const bool restyled = GetWindowLongW(Handle(), GWL_STYLE) != LONG(FKeptStyle);
+                if (restyled)
+                    SetWindowLongW(Handle(), GWL_STYLE, LONG(FKeptStyle));
+                if (restyled || !EqualRect(&frame, &FFrame))
+                    SetWindowPos(Handle(), nullptr, FFrame.left, FFrame.top,
+                                 FFrame.right - FFrame.left, FFrame.bottom - FFrame.top,
+                                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+            }
         }
         MakeFont();
         ShowWindow(Handle(), SW_SHOW);
         UpdateWindow(Handle());
     }
 
-    void Close() override { PostMessageW(Handle(), WM_CLOSE, 0, 0); }
+    void Close() override
+    {
+        if (WindowMade())
+            PostMessageW(Handle(), WM_CLOSE, 0, 0);
+    }
 
     void SetColor(TColor color) override
     {
         FColor = color;
-        InvalidateRect(Handle(), nullptr, TRUE);
+        if (WindowMade())
+            InvalidateRect(Handle(), nullptr, TRUE);
     }
 
 protected:
+    // Made with the style and frame kept for it, with its children in it.
+    void HandleNeeded() override
+    {
+        if (WindowMade())
+            return;
+        SetWindowKind(FWindowClass, FKeptStyle, ExStyle);
+        CreateWindowIn(nullptr, ToRect(FFrame));
+    }
+
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         switch (message) {
@@ -206,8 +223,7 @@ private:
     TSize Insets() const
     {
         RECT frame{0, 0, 0, 0};
-        AdjustWindowRectEx(&frame, static_cast<DWORD>(FStyle), FALSE,
-                           static_cast<DWORD>(GetWindowLongW(Handle(), GWL_EXSTYLE)));
+        AdjustWindowRectEx(&frame, FKeptStyle, FALSE, ExStyle);
         return TSize{frame.right - frame.left, frame.bottom - frame.top};
     }
 
@@ -241,7 +257,10 @@ private:
     // given to it in one step as it shows: every change to a top-level
     // window costs the window system a round of its own.
     bool FShown = false;
-    LONG FStyle = 0;
+    const wchar_t *FWindowClass = nullptr;
+    DWORD FKeptStyle = StyleFor(bsSizeable, TBorderIcons{biSystemMenu});
+    // The main form has the program's taskbar entry.
+    static constexpr DWORD ExStyle = WS_EX_APPWINDOW;
     RECT FFrame{};
     TColor FColor = clBtnFace;
     HWND FFocus = nullptr;

@@ -11,18 +11,17 @@
 
 namespace {
 
-// Marks the windows of this back end; foreign windows (the colour dialog's,
-// say) keep their own user data, so a property is the safe mark.
-constexpr wchar_t PeerProperty[] = L"OvaloraPeer";
-
-// Children wait here, hidden, from their creation until they get a parent:
-// a child window cannot exist without one. A message-only window, so that
-// the window system has nothing to show for it.
-HWND ParkingWindow()
+// A window's peer lives in its user data, read on every message. Only a
+// window whose procedure is ours keeps a peer there: foreign windows (the
+// colour dialog's, say) use their user data as they please.
+void SetPeerOf(HWND window, WinPeer *peer)
 {
-    static HWND parking = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                          ProgramInstance(), nullptr);
-    return parking;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(peer));
+}
+
+WinPeer *PeerOf(HWND window)
+{
+    return reinterpret_cast<WinPeer *>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
 } // namespace
@@ -36,44 +35,50 @@ LRESULT CALLBACK PeerWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 {
     if (message == WM_NCCREATE) {
         auto *create = reinterpret_cast<const CREATESTRUCTW *>(lParam);
-        auto *peer = static_cast<TWinPeer *>(create->lpCreateParams);
+        auto *peer = static_cast<WinPeer *>(create->lpCreateParams);
         peer->FHandle = window;
-        SetPropW(window, PeerProperty, peer);
+        SetPeerOf(window, peer);
     }
-    if (TWinPeer *peer = TWinPeer::FromHandle(window))
+    // Nothing before WM_NCCREATE reaches the peer.
+    if (WinPeer *peer = PeerOf(window))
         return peer->Dispatch(message, wParam, lParam);
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
 LRESULT CALLBACK PeerSubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    TWinPeer *peer = TWinPeer::FromHandle(window);
-    return peer->Dispatch(message, wParam, lParam);
+    return PeerOf(window)->Dispatch(message, wParam, lParam);
 }
 
-TWinPeer::TWinPeer(TControl &control) : FControl(control)
+WinPeer::WinPeer(TControl &control) : FControl(control)
 {}
 
-TWinPeer::~TWinPeer()
+WinPeer::~WinPeer()
 {
+    LeaveParent();
+    for (WinPeer *child : FChildren)
+        child->FParent = nullptr;
     if (FHandle) {
         // The window's last messages go to its class alone.
         if (FClassProc)
             SetWindowLongPtrW(FHandle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FClassProc));
-        RemovePropW(FHandle, PeerProperty);
+        SetPeerOf(FHandle, nullptr);
         DestroyWindow(FHandle);
     }
     if (FFont)
         DeleteObject(FFont);
 }
 
-TWinPeer *TWinPeer::FromHandle(HWND window)
+WinPeer *WinPeer::FromHandle(HWND window)
 {
-    return window ? static_cast<TWinPeer *>(GetPropW(window, PeerProperty)) : nullptr;
+    if (!window)
+        return nullptr;
+    const auto procedure = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
+    return procedure == PeerWindowProc || procedure == PeerSubclassProc ? PeerOf(window) : nullptr;
 }
 
-const wchar_t *TWinPeer::RegisterWindowClass(const String &name, UINT style, HBRUSH background,
-                                             bool withIcon)
+const wchar_t *WinPeer::RegisterWindowClass(const String &name, UINT style, HBRUSH background,
+                                            bool withIcon)
 {
     static std::map<String, bool> registered;
     if (!registered[name]) {
@@ -100,28 +105,70 @@ const wchar_t *TWinPeer::RegisterWindowClass(const String &name, UINT style, HBR
     return WideText(registered.find(name)->first);
 }
 
-void TWinPeer::CreateHandle(const wchar_t *windowClass, DWORD style, DWORD exStyle, bool child)
+HWND WinPeer::Handle()
 {
-    HWND parent = child ? ParkingWindow() : nullptr;
-    // The control is still being constructed while its window is: the
-    // messages that creating the window sends (a first WM_SIZE, WM_MOVE) must
-    // not reach it.
+    if (!FHandle && !FWindowGone)
+        HandleNeeded();
+    return FHandle;
+}
+
+void WinPeer::HandleNeeded()
+{
+    // The parent's window makes its children's as it is made.
+    if (FParent && FParent->Handle() && !FHandle)
+        CreateWindowIn(FParent->FHandle, FBounds);
+}
+
+void WinPeer::SetWindowKind(const wchar_t *windowClass, DWORD style, DWORD exStyle)
+{
+    FWindowClass = windowClass;
+    FStyle = style;
+    FExStyle = exStyle;
+}
+
+void WinPeer::CreateWindowIn(HWND parent, const TRect &bounds)
+{
+    // What the window says of itself as it is made (a first WM_SIZE,
+    // WM_MOVE) the framework knows already.
     FCreating = true;
-    HWND window = CreateWindowExW(exStyle, windowClass, L"", style, 0, 0, 0, 0, parent, nullptr,
-                                  ProgramInstance(), this);
+    HWND window =
+        CreateWindowExW(FExStyle, FWindowClass, WideText(FText), FStyle, bounds.Left, bounds.Top,
+                        std::max(bounds.Width(), 0), std::max(bounds.Height(), 0), parent, nullptr,
+                        ProgramInstance(), this);
     FCreating = false;
     if (!window)
         throw Exception(u"The window of a control could not be created.");
+    FWindowGone = false;
     if (!FHandle) {
         // A system window class: its messages pass through this peer first.
         FHandle = window;
-        SetPropW(window, PeerProperty, this);
+        SetPeerOf(window, this);
         FClassProc = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(PeerSubclassProc)));
     }
+    if (FParent && !HasOwnFont()) {
+        // A child window does not inherit its parent's font by itself: one
+        // without a font of its own shows its parent's.
+        FParent->MakeFont();
+        if (FParent->FFont)
+            SendMessageW(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(FParent->FFont), FALSE);
+    } else if (GetWindow(FHandle, GW_CHILD) || (FStyle & WS_VISIBLE)) {
+        MakeFont();
+    }
+    for (WinPeer *child : FChildren) {
+        if (!child->FHandle)
+            child->CreateWindowIn(FHandle, child->FBounds);
+    }
 }
 
-LRESULT TWinPeer::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
+void WinPeer::LeaveParent()
+{
+    if (FParent)
+        std::erase(FParent->FChildren, this);
+    FParent = nullptr;
+}
+
+LRESULT WinPeer::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (FCreating)
         return DefaultProc(message, wParam, lParam);
@@ -129,7 +176,7 @@ LRESULT TWinPeer::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
     try {
         if (message == WM_COMMAND && lParam) {
             // A child's notification goes back to the child that sent it.
-            TWinPeer *child = FromHandle(reinterpret_cast<HWND>(lParam));
+            WinPeer *child = FromHandle(reinterpret_cast<HWND>(lParam));
             if (child && child != this) {
                 if (HIWORD(wParam) == BN_CLICKED)
                     Click(child->Control());
@@ -139,8 +186,9 @@ LRESULT TWinPeer::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
         if (message == WM_NCDESTROY) {
             // Gone with its parent: the peer outlives its window.
             const LRESULT result = DefaultProc(message, wParam, lParam);
-            RemovePropW(FHandle, PeerProperty);
+            SetPeerOf(FHandle, nullptr);
             FHandle = nullptr;
+            FWindowGone = true;
             return result;
         }
         return WindowProc(message, wParam, lParam);
@@ -150,45 +198,56 @@ LRESULT TWinPeer::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-LRESULT TWinPeer::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT WinPeer::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     return DefaultProc(message, wParam, lParam);
 }
 
-LRESULT TWinPeer::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT WinPeer::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (FClassProc)
         return CallWindowProcW(FClassProc, FHandle, message, wParam, lParam);
     return DefWindowProcW(FHandle, message, wParam, lParam);
 }
 
-void TWinPeer::SetParent(TControlPeer *parent)
+void WinPeer::SetParent(TControlPeer *parent)
 {
-    auto *windowParent = static_cast<TWinPeer *>(parent);
-    ::SetParent(FHandle, windowParent ? windowParent->Handle() : ParkingWindow());
-    // A child window does not inherit its parent's font by itself: one
-    // without a font of its own shows its parent's.
-    if (!HasOwnFont() && windowParent) {
-        windowParent->MakeFont();
-        if (windowParent->FFont)
-            SendMessageW(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(windowParent->FFont), TRUE);
+    auto *windowParent = static_cast<WinPeer *>(parent);
+    LeaveParent();
+    FParent = windowParent;
+    if (windowParent)
+        windowParent->FChildren.push_back(this);
+    HWND parentWindow = windowParent ? windowParent->FHandle : nullptr;
+    if (FHandle && parentWindow) {
+        ::SetParent(FHandle, parentWindow);
+    } else if (FHandle) {
+        // A child window cannot be without a parent: it is made again once
+        // it has one.
+        DestroyWindow(FHandle);
+        FWindowGone = false;
+    } else if (parentWindow) {
+        CreateWindowIn(parentWindow, FBounds);
     }
 }
 
-void TWinPeer::SetBounds(const TRect &bounds)
+void WinPeer::SetBounds(const TRect &bounds)
 {
-    SetWindowPos(FHandle, nullptr, bounds.Left, bounds.Top, std::max(bounds.Width(), 0),
-                 std::max(bounds.Height(), 0), SWP_NOZORDER | SWP_NOACTIVATE);
+    FBounds = bounds;
+    if (FHandle)
+        SetWindowPos(FHandle, nullptr, bounds.Left, bounds.Top, std::max(bounds.Width(), 0),
+                     std::max(bounds.Height(), 0), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-TSize TWinPeer::ClientSize() const
+TSize WinPeer::ClientSize() const
 {
+    if (!FHandle)
+        return TSize{std::max(FBounds.Width(), 0), std::max(FBounds.Height(), 0)};
     RECT client{};
     GetClientRect(FHandle, &client);
     return TSize{client.right - client.left, client.bottom - client.top};
 }
 
-void TWinPeer::SetFont(const TFont &font)
+void WinPeer::SetFont(const TFont &font)
 {
     const LOGFONTW log = LogFontOf(font);
     // A change the window cannot show (the colour) keeps the font it has.
@@ -199,47 +258,64 @@ void TWinPeer::SetFont(const TFont &font)
     // Choosing a face may mean a search through the installed fonts. A
     // window not shown yet, with no children to share its font, makes the
     // font once it is needed: a design sets the font a property at a time.
-    if ((GetWindowLongW(FHandle, GWL_STYLE) & WS_VISIBLE) || GetWindow(FHandle, GW_CHILD))
+    if (FHandle && (IsWindowVisible(FHandle) || GetWindow(FHandle, GW_CHILD)))
         MakeFont();
 }
 
-void TWinPeer::MakeFont()
+void WinPeer::MakeFont()
 {
-    if (!FFontWanted)
+    if (!FFontWanted || !FHandle)
         return;
     FFontWanted = false;
     HFONT created = CreateWindowFont(FLogFont);
-    SendMessageW(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(created), TRUE);
+    // A window not shown yet has nothing to redraw.
+    const BOOL redraw = IsWindowVisible(FHandle);
+    SendMessageW(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(created), redraw);
     // The children that show this window's font take the new one before the
     // old one goes.
     for (HWND child = GetWindow(FHandle, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        TWinPeer *peer = FromHandle(child);
+        WinPeer *peer = FromHandle(child);
         if (peer && !peer->HasOwnFont())
-            SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(created), TRUE);
+            SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(created), redraw);
     }
     if (FFont)
         DeleteObject(FFont);
     FFont = created;
 }
 
-void TWinPeer::SetTabOrderAfter(TControlPeer &previous)
+void WinPeer::SetTabOrderAfter(TControlPeer &previous)
 {
-    SetWindowPos(FHandle, static_cast<TWinPeer &>(previous).Handle(), 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    auto &after = static_cast<WinPeer &>(previous);
+    if (FHandle && after.FHandle) {
+        SetWindowPos(FHandle, after.FHandle, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        return;
+    }
+    // The windows not made yet will be made in this order.
+    if (!FParent || after.FParent != FParent)
+        return;
+    std::vector<WinPeer *> &siblings = FParent->FChildren;
+    std::erase(siblings, this);
+    siblings.insert(std::find(siblings.begin(), siblings.end(), &after) + 1, this);
 }
 
-void TWinPeer::Show()
+void WinPeer::Show()
 {
+    // A child's window shows as it is made: its style says so.
+    if (!FHandle)
+        return;
     MakeFont();
     ShowWindow(FHandle, SW_SHOW);
 }
 
-void TWinPeer::Invalidate()
+void WinPeer::Invalidate()
 {
-    InvalidateRect(FHandle, nullptr, FALSE);
+    if (FHandle)
+        InvalidateRect(FHandle, nullptr, FALSE);
 }
 
-void TWinPeer::SetText(const String &text)
+void WinPeer::SetText(const String &text)
 {
-    SetWindowTextW(FHandle, WideText(text));
+    FText = text;
+    if (FHandle)
+        SetWindowTextW(FHandle, WideText(text));
 }

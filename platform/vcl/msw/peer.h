@@ -2,25 +2,36 @@
 
 // The Win32 back end's window of a control: one HWND, its font, and the
 // window procedure that turns messages into the framework's events.
+//
+// The window is made once it has its place: a form's as its window is
+// first needed (at its first show, or as a child's or a dialog's window
+// needs it), with the style and frame kept for it; a child's as its
+// parent's window is made, or at once where that exists, inside it with
+// the bounds, text and tab order the framework has given it. Every change
+// to a window costs the window system a round of its own, so what comes
+// before the window does is kept in the peer.
 
 #include "vcl/core/backend.h"
 
 #include <functional>
+#include <vector>
 #include <windows.h>
 
 class TControl;
 class TFont;
 
-class TWinPeer : public TFormPeer
+class WinPeer : public TFormPeer
 {
 public:
-    ~TWinPeer() override;
+    ~WinPeer() override;
 
-    HWND Handle() const { return FHandle; }
+    // The window, made now if it can be: nullptr for a child whose parents
+    // up to a form are not all there, and for a window destroyed.
+    HWND Handle();
     TControl &Control() const { return FControl; }
 
     // The peer of a window that this back end made, or nullptr.
-    static TWinPeer *FromHandle(HWND window);
+    static WinPeer *FromHandle(HWND window);
 
     void SetParent(TControlPeer *parent) override;
     void SetBounds(const TRect &bounds) override;
@@ -42,11 +53,18 @@ public:
     void Close() override {}
 
 protected:
-    explicit TWinPeer(TControl &control);
+    explicit WinPeer(TControl &control);
 
-    // Makes the window; a child starts in a hidden parking window until it
-    // gets its parent.
-    void CreateHandle(const wchar_t *windowClass, DWORD style, DWORD exStyle, bool child);
+    // What the window is made of, kept until it is made.
+    void SetWindowKind(const wchar_t *windowClass, DWORD style, DWORD exStyle);
+    bool WindowMade() const { return FHandle != nullptr; }
+
+    // Makes the window inside parent (nullptr: a top-level window) at
+    // bounds, then the windows of the children waiting for it.
+    void CreateWindowIn(HWND parent, const TRect &bounds);
+
+    // Makes the window where it has a place; a form's peer makes its own.
+    virtual void HandleNeeded();
 
     // Makes the font that SetFont asked for, if it is not made yet; before
     // the window shows.
@@ -73,9 +91,19 @@ private:
     friend LRESULT CALLBACK PeerSubclassProc(HWND, UINT, WPARAM, LPARAM);
 
     LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+    void LeaveParent();
 
     TControl &FControl;
     HWND FHandle = nullptr;
+    const wchar_t *FWindowClass = nullptr;
+    DWORD FStyle = 0;
+    DWORD FExStyle = 0;
+    String FText;
+    // A child's place: its parent's peer, and the bounds it was given.
+    WinPeer *FParent = nullptr;
+    TRect FBounds;
+    // The children, in the order their windows are made: the tab order.
+    std::vector<WinPeer *> FChildren;
     bool HasOwnFont() const { return FFont || FFontWanted; }
 
     HFONT FFont = nullptr;
@@ -87,6 +115,8 @@ private:
     WNDPROC FClassProc = nullptr;
     // Set while CreateWindowExW runs.
     bool FCreating = false;
+    // The window was made and is destroyed: it is not made again unasked.
+    bool FWindowGone = false;
 };
 
 // The program's module: its resources and window classes.

@@ -13,11 +13,16 @@ ELLIPSE_CENTER = (PANEL[0] + 135, PANEL[1] + 85)
 BUTTON1_CENTER = (47, 16)  # inside Button1, at left 10, top 4, 75 x 25
 
 
-def check_client_area(test, image, fill=GREEN):
+def check_client_area(test, image, fill=GREEN, face=None):
     """Checks a client area of 334 x 262 (image.pixel(x, y) -> (r, g, b)),
-    with subtests named after what each pixel shows."""
+    with subtests named after what each pixel shows; the window's face is
+    face where it is given, else any colour but white."""
     px, py = PANEL
-    face = image.pixel(2, 150)
+    shown = image.pixel(2, 150)
+    if face is not None:
+        with test.subTest("the scheme's face colour"):
+            test.assertEqual(shown, face)
+    face = shown
     test.assertNotEqual(face, WHITE)
     # Panel at left 5, top 35, 324 x 222; its bevel's shadow is on the
     # right and bottom edges; outside it the window's face colour.

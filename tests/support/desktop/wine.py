@@ -49,6 +49,7 @@ def wine_env():
 
 
 RECTANGLES = ("window", "client", "monitor", "primary", "work", "virtual")
+COLOURS = ("button_face",)
 WS_VISIBLE = 0x10000000
 
 
@@ -76,7 +77,8 @@ class WineSession(XSession):
         info = {}
         for line in done.stdout.splitlines():
             key, _, value = line.partition("=")
-            info[key] = tuple(int(v) for v in value.split(",")) if key in RECTANGLES else value
+            numbers = key in RECTANGLES or key in COLOURS
+            info[key] = tuple(int(v) for v in value.split(",")) if numbers else value
         return info
 
     def shown(self, title):
