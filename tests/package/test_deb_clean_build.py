@@ -24,6 +24,30 @@ def contents(deb):
     return sorted(line.split()[-1] for line in names.splitlines()), fields
 
 
+def copy_sources(source, destination):
+    """Copies the sources as scripts/package does: what git tracks (and
+    what it would), or, where they are no git checkout or git is missing,
+    everything but the build folders."""
+    is_checkout = shutil.which("git") and subprocess.run(
+        ["git", "-C", source, "rev-parse", "--is-inside-work-tree"],
+        capture_output=True).returncode == 0
+    if is_checkout:
+        listed = subprocess.run(["git", "-C", source, "ls-files", "-z", "--cached", "--others",
+                                 "--exclude-standard"], check=True, capture_output=True).stdout
+        packing = ["tar", "-C", source, "--null", "-T", "-", "-cf", "-"]
+    else:
+        listed = b""
+        packing = ["tar", "-C", source, "--exclude=./build", "--exclude=./build-*",
+                   "--exclude=./dist", "-cf", "-", "."]
+    packer = subprocess.Popen(packing, stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+    unpacker = subprocess.Popen(["tar", "-C", destination, "-xf", "-"], stdin=packer.stdout)
+    packer.stdout.close()
+    packer.stdin.write(listed)
+    packer.stdin.close()
+    if (packer.wait(), unpacker.wait()) != (0, 0):
+        raise RuntimeError("copying the sources from %s failed" % source)
+
+
 class CleanBuildTest(unittest.TestCase):
     def test_builds_from_its_build_depends_alone(self):
         built_here = glob.glob(os.path.join(DIST, "ovalora_*.deb"))
@@ -32,16 +56,7 @@ class CleanBuildTest(unittest.TestCase):
         self.addCleanup(shutil.rmtree, root.path, ignore_errors=True)
         source = os.path.join(root.path, "tmp", "ovalora")
         os.makedirs(source)
-        tracked = subprocess.run(["git", "-C", SOURCE_DIR, "ls-files", "-z", "--cached",
-                                  "--others", "--exclude-standard"], check=True,
-                                 capture_output=True).stdout
-        packer = subprocess.Popen(["tar", "-C", SOURCE_DIR, "--null", "-T", "-", "-cf", "-"],
-                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE)
-        unpacker = subprocess.Popen(["tar", "-C", source, "-xf", "-"], stdin=packer.stdout)
-        packer.stdout.close()
-        packer.stdin.write(tracked)
-        packer.stdin.close()
-        self.assertEqual((packer.wait(), unpacker.wait()), (0, 0), "copying the sources")
+        copy_sources(SOURCE_DIR, source)
 
         root.run(["apt-get", "update"])
         root.run(["sh", "-c", "cd /tmp/ovalora && apt-get build-dep --yes "
