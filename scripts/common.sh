@@ -24,10 +24,12 @@ ensure_packages() {
 }
 
 # What building the program needs, and Qt's own translations, which it shows
-# in the user's language where the system has them.
+# in the user's language where the system has them; gettext merges the
+# translations into the desktop entry and the AppStream metadata, by the
+# rules for the latter that come with appstream.
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
     qt6-wayland libgl-dev libxcb1-dev libxkbcommon-dev libbenchmark-dev doctest-dev
-    fonts-ipafont-gothic qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+    fonts-ipafont-gothic qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext appstream)
 
 # What building ovalora.exe needs: CMake and Ninja, and the 32-bit
 # mingw-w64 cross compiler with its binutils.
