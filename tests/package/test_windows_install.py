@@ -274,6 +274,53 @@ class WindowsInstallTest(unittest.TestCase):
         self.assertEqual(self.uninstall(entry), 0)
         self.assert_nothing_left()
 
+    def test_interactive_upgrade_asks_to_close_the_program(self):
+        newer, newer_exe = self.newer_setup()
+        entry = self.install()
+        folder = unix_path(text(entry["InstallLocation"]))
+        installed = snapshot(folder)
+        # Wine's traces give the text of each message box shown, and the
+        # libraries loaded: the last page is the first made with nsDialogs.
+        setup_env = dict(wine_env(), WINEDEBUG="+msgbox,+loaddll")
+        asked = "Ovalora is running, or %s\\\\ovalora.exe is in use." % (
+            text(entry["InstallLocation"]).replace("\\", "\\\\"))
+        with WineSession(self) as x:
+            app = x.start(program="wine", args=[os.path.join(folder, "ovalora.exe")],
+                          env=wine_env())
+            app.wait_mapped()
+            for answer in ["Cancel", "Retry"]:
+                with self.subTest(answer):
+                    setup = x.start(program="wine", args=[newer], env=setup_env,
+                                    search=["--name", "^Ovalora Setup"])
+                    wait_until(lambda: len(setup.windows()) == 1, what="the installer's page")
+                    setup.key("Return")  # Install, in the folder it shows
+                    wait_until(lambda: asked in setup.output(), what="the question")
+                    wait_until(lambda: len(setup.windows()) == 2, what="the message box")
+                    if answer == "Cancel":
+                        setup.key("Escape")
+                        wait_until(lambda: len(setup.windows()) == 1,
+                                   what="the message box to close")
+                        setup.key("Return")  # Close, on the page that says it was aborted
+                        self.assertEqual(setup.wait(timeout=TIMEOUT), 2, setup.output())
+                        self.assertEqual(snapshot(folder), installed, "changed the installation")
+                    else:
+                        app.close()
+                        self.assertEqual(app.wait(timeout=15), 0, app.output())
+                        setup.key("Return")
+                        wait_until(lambda: "nsDialogs.dll" in setup.output(),
+                                   what="the last page")
+                        self.assertNotIn(asked, setup.output().split(asked, 1)[1],
+                                         "asked again")
+                        setup.key("alt+r", "Return")  # Finish, without running the program
+                        self.assertEqual(setup.wait(timeout=TIMEOUT), 0, setup.output())
+                        with open(os.path.join(folder, "ovalora.exe"), "rb") as f:
+                            self.assertEqual(f.read(), newer_exe)
+        subprocess.run(["wineserver", "-w"], env=dict(os.environ, **wine_env()), timeout=TIMEOUT)
+        entry = registry()["user.reg:" + UNINSTALL_KEY]
+        self.assertEqual(text(entry["DisplayVersion"]), "9.9.9")
+        self.assertEqual(self.uninstall(entry), 0)
+        self.assert_nothing_left()
+
     def test_chosen_folders(self):
         # /D= is last and unquoted, spaces and all.
         for name, existing in [("made by the installer", False), ("the user's, empty", True)]:
