@@ -1,8 +1,9 @@
 """The Debian package builds in a throwaway Debian 12 root that has only
 what debian/control's Build-Depends name (and build-essential), as Debian's
-own build machines build it, with the tests it runs there; and it holds the
-same files and dependencies as the package built on this machine."""
+own build machines build it, with the tests it runs there; and it is the
+same package as the one built on this machine, byte for byte."""
 
+import filecmp
 import glob
 import os
 import shutil
@@ -67,6 +68,8 @@ class CleanBuildTest(unittest.TestCase):
         built_there = glob.glob(os.path.join(root.path, "tmp", "ovalora_*.deb"))
         self.assertEqual(len(built_there), 1)
         self.assertEqual(contents(built_there[0]), contents(built_here[0]))
+        self.assertTrue(filecmp.cmp(built_there[0], built_here[0], shallow=False),
+                        "the same files, but other bytes")
 
 
 if __name__ == "__main__":

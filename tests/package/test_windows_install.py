@@ -159,6 +159,19 @@ class WindowsInstallTest(unittest.TestCase):
                        check=True, capture_output=True, timeout=TIMEOUT)
         return setup, exe
 
+    def install_before_upgrade(self):
+        """Installs this version and makes a newer one's installer: (the
+        newer installer, its ovalora.exe, the install folder, its snapshot)."""
+        newer, newer_exe = self.newer_setup()
+        folder = unix_path(text(self.install()["InstallLocation"]))
+        return newer, newer_exe, folder, snapshot(folder)
+
+    @staticmethod
+    def start_installed(x, folder):
+        app = x.start(program="wine", args=[os.path.join(folder, "ovalora.exe")], env=wine_env())
+        app.wait_mapped()
+        return app
+
     def test_install_run_uninstall(self):
         entry = self.install()
         location = text(entry["InstallLocation"])
@@ -220,9 +233,7 @@ class WindowsInstallTest(unittest.TestCase):
             self.assertIn(target, link, "does not start the installed program")
 
         with self.subTest("the installed program runs"), WineSession(self) as x:
-            app = x.start(program="wine", args=[os.path.join(folder, "ovalora.exe")],
-                          env=wine_env())
-            app.wait_mapped()
+            app = self.start_installed(x, folder)
             self.assertEqual(app.prop("WM_NAME"), '"GDI+ Ovalora"')
             check_client_area(self, app.client_image())
             app.close()
@@ -241,14 +252,10 @@ class WindowsInstallTest(unittest.TestCase):
                 self.assert_nothing_left()
 
     def test_upgrade_and_uninstall_change_nothing_while_the_program_runs(self):
-        newer, newer_exe = self.newer_setup()
-        entry = self.install()
-        folder = unix_path(text(entry["InstallLocation"]))
-        installed = snapshot(folder)
+        newer, newer_exe, folder, installed = self.install_before_upgrade()
+        entry = registry()["user.reg:" + UNINSTALL_KEY]
         with WineSession(self) as x:
-            app = x.start(program="wine", args=[os.path.join(folder, "ovalora.exe")],
-                          env=wine_env())
-            app.wait_mapped()
+            app = self.start_installed(x, folder)
             with self.subTest("a silent upgrade fails"):
                 self.assertNotEqual(wine(newer, "/S", wait_for_all=False), 0)
                 self.assertEqual(snapshot(folder), installed, "changed the installation")
@@ -275,19 +282,15 @@ class WindowsInstallTest(unittest.TestCase):
         self.assert_nothing_left()
 
     def test_interactive_upgrade_asks_to_close_the_program(self):
-        newer, newer_exe = self.newer_setup()
-        entry = self.install()
-        folder = unix_path(text(entry["InstallLocation"]))
-        installed = snapshot(folder)
+        newer, newer_exe, folder, installed = self.install_before_upgrade()
+        location = text(registry()["user.reg:" + UNINSTALL_KEY]["InstallLocation"])
         # Wine's traces give the text of each message box shown, and the
         # libraries loaded: the last page is the first made with nsDialogs.
         setup_env = dict(wine_env(), WINEDEBUG="+msgbox,+loaddll")
         asked = "Ovalora is running, or %s\\\\ovalora.exe is in use." % (
-            text(entry["InstallLocation"]).replace("\\", "\\\\"))
+            location.replace("\\", "\\\\"))
         with WineSession(self) as x:
-            app = x.start(program="wine", args=[os.path.join(folder, "ovalora.exe")],
-                          env=wine_env())
-            app.wait_mapped()
+            app = self.start_installed(x, folder)
             for answer in ["Cancel", "Retry"]:
                 with self.subTest(answer):
                     setup = x.start(program="wine", args=[newer], env=setup_env,

@@ -131,6 +131,19 @@ class InstallTest(unittest.TestCase):
         self.assertIn(f'<launchable type="desktop-id">{APP_ID}.desktop</launchable>', xml)
         self.assertIn(f"<id>{APP_ID}</id>", xml)
 
+    def test_metadata_gives_what_a_software_centre_shows(self):
+        # Without a web address: the developer, the content rating (none of
+        # OARS's concerns), the binary it provides and the entry it launches.
+        component = ElementTree.parse(self.metainfo).getroot()
+        developers = [e.text for e in component.findall("developer_name")
+                      if XML_LANG not in e.attrib]
+        self.assertEqual(developers, ["The Ovalora developers"])
+        rating = component.find("content_rating")
+        self.assertEqual(rating.get("type"), "oars-1.1")
+        self.assertEqual(list(rating), [])
+        self.assertEqual([e.text for e in component.findall("provides/binary")], ["ovalora"])
+        self.assertEqual([e.text for e in component.findall("launchable")], [f"{APP_ID}.desktop"])
+
 
 if __name__ == "__main__":
     unittest.main()
