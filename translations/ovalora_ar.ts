@@ -365,6 +365,14 @@
         <source>This display offers no way to read the screen</source>
         <translation>لا يتيح هذا العرض قراءة الشاشة</translation>
     </message>
+    <message>
+        <source>Another program holds the pointer, so picking could not start</source>
+        <translation>يستحوذ برنامج آخر على المؤشر، لذا تعذّر بدء التقاط اللون</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard, so picking could not start</source>
+        <translation>يستحوذ برنامج آخر على لوحة المفاتيح، لذا تعذّر بدء التقاط اللون</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

@@ -364,6 +364,14 @@
         <source>This display offers no way to read the screen</source>
         <translation>Diese Anzeige erlaubt kein Auslesen des Bildschirms</translation>
     </message>
+    <message>
+        <source>Another program holds the pointer, so picking could not start</source>
+        <translation>Ein anderes Programm hält den Mauszeiger, daher konnte das Aufnehmen nicht beginnen</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard, so picking could not start</source>
+        <translation>Ein anderes Programm hält die Tastatur, daher konnte das Aufnehmen nicht beginnen</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

@@ -364,6 +364,14 @@
         <source>This display offers no way to read the screen</source>
         <translation>Cet affichage ne permet pas de lire l&apos;écran</translation>
     </message>
+    <message>
+        <source>Another program holds the pointer, so picking could not start</source>
+        <translation>Un autre programme retient le pointeur, le prélèvement n&apos;a donc pas pu commencer</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard, so picking could not start</source>
+        <translation>Un autre programme retient le clavier, le prélèvement n&apos;a donc pas pu commencer</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

@@ -364,6 +364,14 @@
         <source>This display offers no way to read the screen</source>
         <translation>このディスプレイでは画面を読み取れません</translation>
     </message>
+    <message>
+        <source>Another program holds the pointer, so picking could not start</source>
+        <translation>別のプログラムがポインターを占有しているため、色の取得を開始できませんでした</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard, so picking could not start</source>
+        <translation>別のプログラムがキーボードを占有しているため、色の取得を開始できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

@@ -364,6 +364,14 @@
         <source>This display offers no way to read the screen</source>
         <translation>此显示无法读取屏幕</translation>
     </message>
+    <message>
+        <source>Another program holds the pointer, so picking could not start</source>
+        <translation>另一个程序占用了指针，因此无法开始取色</translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard, so picking could not start</source>
+        <translation>另一个程序占用了键盘，因此无法开始取色</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

@@ -7,8 +7,8 @@
 //     bench_exchange ours|qt [openings]
 //     bench_exchange pick [picks]
 
+#include "colordialog/colorchoicedialog.h"
 #include "dialogdriver.h"
-#include "vcl/qt/colorchoicedialog.h"
 
 #include <QApplication>
 #include <QColorDialog>

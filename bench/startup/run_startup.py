@@ -37,8 +37,9 @@ import sys
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "e2e"))
-from xsession import XSession, read_until  # noqa: E402
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "support"))
+from desktop.waits import read_until  # noqa: E402
+from desktop.xsession import XSession  # noqa: E402
 
 
 def machine():

@@ -47,11 +47,10 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "..")
-sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
-sys.path.insert(0, os.path.join(ROOT, "tests", "windows"))
-from shapecheck import ELLIPSE_CENTER, GREEN  # noqa: E402
-from winesession import wine_env  # noqa: E402
-from xsession import XSession  # noqa: E402
+sys.path.insert(0, os.path.join(ROOT, "tests", "support"))
+from desktop.shape import ELLIPSE_CENTER, GREEN  # noqa: E402
+from desktop.wine import wine_env  # noqa: E402
+from desktop.xsession import XSession  # noqa: E402
 
 CLIENT_SIZE = (334, 262)
 # The face the program draws the caption in where the design's is missing,

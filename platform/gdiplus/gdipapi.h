@@ -7,6 +7,7 @@
 #include "hdc.h"
 
 #include <cstdint>
+#include <vector>
 
 // The few Windows types of the interface, spelt as windows.h spells them so
 // both can be seen in one source.
@@ -110,10 +111,21 @@ GpStatus GdipDrawEllipseI(GpGraphics *graphics, GpPen *pen, INT x, INT y, INT wi
 GpStatus GdipDrawRectangleI(GpGraphics *graphics, GpPen *pen, INT x, INT y, INT width, INT height);
 
 // Bookkeeping that makes misuse visible to tests, on both builds: objects
-// created and not yet deleted, and calls refused because the library was not
-// running.
+// created and not yet deleted, calls refused because the library was not
+// running, and the kinds of the objects deleted last, in the order they went.
 namespace GdiplusDiagnostics {
+enum class TObjectKind
+{
+    Graphics,
+    Pen,
+    Brush,
+};
+// Only the last few deletions are kept, so a long run holds no growing list.
+constexpr int DeletionsKept = 8;
+
 int LiveObjectCount();
 int RefusedCallCount();
 bool IsRunning();
+// Oldest first, at most DeletionsKept of them.
+std::vector<TObjectKind> RecentDeletions();
 } // namespace GdiplusDiagnostics

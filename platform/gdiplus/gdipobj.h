@@ -17,7 +17,7 @@ public:
     GdiplusScope &operator=(const GdiplusScope &) = delete;
 
 private:
-    ULONG_PTR token = 0;
+    ULONG_PTR FToken = 0;
 };
 
 class TGPBase
@@ -26,7 +26,7 @@ public:
     TGPBase(const TGPBase &) = delete;
     TGPBase &operator=(const TGPBase &) = delete;
 
-    TStatus GetLastStatus() const { return lastResult; }
+    TStatus GetLastStatus() const { return FLastResult; }
 
 protected:
     TGPBase() = default;
@@ -34,7 +34,7 @@ protected:
     TStatus SetStatus(TStatus status);
 
 private:
-    TStatus lastResult = Ok;
+    TStatus FLastResult = Ok;
 };
 
 class TGPPen : public TGPBase
@@ -48,7 +48,7 @@ public:
 
 private:
     friend class TGPGraphics;
-    GpPen *nativePen = nullptr;
+    GpPen *FNativePen = nullptr;
 };
 
 class TGPBrush : public TGPBase
@@ -58,7 +58,7 @@ public:
 
 protected:
     TGPBrush() = default;
-    GpBrush *nativeBrush = nullptr;
+    GpBrush *FNativeBrush = nullptr;
 
 private:
     friend class TGPGraphics;
@@ -81,5 +81,5 @@ public:
     TStatus DrawRectangle(const TGPPen *pen, const TGPRect &rect);
 
 private:
-    GpGraphics *nativeGraphics = nullptr;
+    GpGraphics *FNativeGraphics = nullptr;
 };

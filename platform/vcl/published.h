@@ -20,6 +20,7 @@
 #include <functional>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 class TPublisher
 {
@@ -38,6 +39,8 @@ public:
     // A field of the form that receives the component of that name.
     template <typename T> void Field(std::u16string_view name, T *&field)
     {
+        if (FFieldNames)
+            FFieldNames->emplace_back(name);
         if (Matches(name))
             FFound = FieldSetter([&field](TComponent *component) {
                 auto *typed = dynamic_cast<T *>(component);
@@ -73,6 +76,9 @@ public:
 
     // The entry of that name that object publishes; empty if none.
     static Entry Find(TPersistent &object, std::u16string_view name);
+    // The names of the fields that object publishes, in the order it names
+    // them, so a design can be held against them.
+    static std::vector<String> FieldNames(TPersistent &object);
 
 private:
     explicit TPublisher(std::u16string_view name) : FName(name) {}
@@ -80,4 +86,5 @@ private:
 
     std::u16string_view FName;
     Entry FFound;
+    std::vector<String> *FFieldNames = nullptr;
 };

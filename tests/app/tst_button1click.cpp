@@ -5,6 +5,7 @@
 #include "application.h"
 #include "apptestmain.h"
 #include "colorconversion.h"
+#include "colorliterals.h"
 #include "dialogdriver.h"
 #include "findowned.h"
 #include "form1.h"
@@ -19,6 +20,10 @@
 #include <functional>
 
 namespace {
+
+using ColorLiterals::Argb;
+using ColorLiterals::ColorRef;
+using ColorLiterals::ColorRefValue;
 
 void PressButton1()
 {
@@ -127,7 +132,7 @@ void tst_Button1Click::firstPressPresetsGreenWithAllSlotsUnset()
     });
     PressButton1();
     QCOMPARE(preset, QColor(0, 255, 0));
-    QCOMPARE(Form1->ColorDialog1->Color(), TColor(0x0000FF00));
+    QCOMPARE(Form1->ColorDialog1->Color(), ColorRef(0x00, 0xFF, 0x00));
     QCOMPARE(slotsShown, UnsetSlots());
     QCOMPARE(owner, WidgetOf(Form1));
     QVERIFY(modal);
@@ -137,9 +142,9 @@ void tst_Button1Click::okStoresTheChosenColor_data()
 {
     QTest::addColumn<QString>("choice");
     QTest::addColumn<ARGB>("expected");
-    QTest::newRow("pure red") << "Red" << ARGB(0xFFFF0000);
-    QTest::newRow("unchanged") << "" << ARGB(0xFF00FF00);
-    QTest::newRow("typed in the second form") << "#123456" << ARGB(0xFF123456);
+    QTest::newRow("pure red") << "Red" << Argb(0xFF, 0x00, 0x00);
+    QTest::newRow("unchanged") << "" << Argb(0x00, 0xFF, 0x00);
+    QTest::newRow("typed in the second form") << "#123456" << Argb(0x12, 0x34, 0x56);
 }
 
 void tst_Button1Click::okStoresTheChosenColor()
@@ -167,16 +172,20 @@ void tst_Button1Click::topByteNeverReachesTheFill_data()
     QTest::addColumn<std::uint32_t>("returned");
     QTest::addColumn<TColor>("expectedPreset");
     QTest::addColumn<ARGB>("expectedFill");
-    QTest::newRow("clean") << ARGB(0xFF00FF00) << 0x000000FFu << TColor(0x0000FF00)
-                           << ARGB(0xFFFF0000);
-    QTest::newRow("top byte 01") << ARGB(0xFF00FF00) << 0x010000FFu << TColor(0x0000FF00)
-                                 << ARGB(0xFFFF0000);
+    QTest::newRow("clean") << Argb(0x00, 0xFF, 0x00) << ColorRefValue(0xFF, 0x00, 0x00)
+                           << ColorRef(0x00, 0xFF, 0x00) << Argb(0xFF, 0x00, 0x00);
+    QTest::newRow("top byte 01") << Argb(0x00, 0xFF, 0x00)
+                                 << (0x01000000u | ColorRefValue(0xFF, 0x00, 0x00))
+                                 << ColorRef(0x00, 0xFF, 0x00) << Argb(0xFF, 0x00, 0x00);
     QTest::newRow("top byte 80, negative")
-        << ARGB(0xFF00FF00) << 0x800000FFu << TColor(0x0000FF00) << ARGB(0xFFFF0000);
-    QTest::newRow("top byte FF") << ARGB(0xFF00FF00) << 0xFF563412u << TColor(0x0000FF00)
-                                 << ARGB(0xFF123456);
+        << Argb(0x00, 0xFF, 0x00) << (0x80000000u | ColorRefValue(0xFF, 0x00, 0x00))
+        << ColorRef(0x00, 0xFF, 0x00) << Argb(0xFF, 0x00, 0x00);
+    QTest::newRow("top byte FF") << Argb(0x00, 0xFF, 0x00)
+                                 << (0xFF000000u | ColorRefValue(0x12, 0x34, 0x56))
+                                 << ColorRef(0x00, 0xFF, 0x00) << Argb(0x12, 0x34, 0x56);
     QTest::newRow("a fill with alpha presets without it")
-        << ARGB(0x40123456) << 0x00563412u << TColor(0x00563412) << ARGB(0xFF123456);
+        << Argb(0x40, 0x12, 0x34, 0x56) << ColorRefValue(0x12, 0x34, 0x56)
+        << ColorRef(0x12, 0x34, 0x56) << Argb(0x12, 0x34, 0x56);
 }
 
 void tst_Button1Click::topByteNeverReachesTheFill()
@@ -201,8 +210,8 @@ void tst_Button1Click::notOkLeavesTheFillAlone_data()
     // fill is not, or as the colour the component moved on to.
     QTest::addColumn<ARGB>("fill");
     QTest::addColumn<bool>("movesOn");
-    QTest::newRow("a translucent fill stays translucent") << ARGB(0x40123456) << false;
-    QTest::newRow("a component that moved on") << ARGB(0xFF00FF00) << true;
+    QTest::newRow("a translucent fill stays translucent") << Argb(0x40, 0x12, 0x34, 0x56) << false;
+    QTest::newRow("a component that moved on") << Argb(0x00, 0xFF, 0x00) << true;
 }
 
 void tst_Button1Click::notOkLeavesTheFillAlone()
@@ -211,7 +220,7 @@ void tst_Button1Click::notOkLeavesTheFillAlone()
     QFETCH(bool, movesOn);
     FakeColorDialog fake(nullptr);
     fake.FMovesOn = movesOn;
-    fake.FReturned = 0x000000FF;
+    fake.FReturned = ColorRef(0xFF, 0x00, 0x00);
     Form1->ColorDialog1 = &fake;
     FPanel->FBrushColor = fill;
     Form1->Button1Click(nullptr);
@@ -222,9 +231,9 @@ void tst_Button1Click::panelIsRepaintedWhateverTheOutcome_data()
 {
     QTest::addColumn<bool>("ok");
     QTest::addColumn<ARGB>("fillAfter");
-    QTest::newRow("OK with a new colour") << true << ARGB(0xFFFF0000);
-    QTest::newRow("OK with the same colour") << true << ARGB(0xFF00FF00);
-    QTest::newRow("Cancel") << false << ARGB(0xFF00FF00);
+    QTest::newRow("OK with a new colour") << true << Argb(0xFF, 0x00, 0x00);
+    QTest::newRow("OK with the same colour") << true << Argb(0x00, 0xFF, 0x00);
+    QTest::newRow("Cancel") << false << Argb(0x00, 0xFF, 0x00);
 }
 
 void tst_Button1Click::panelIsRepaintedWhateverTheOutcome()
@@ -267,7 +276,7 @@ void tst_Button1Click::cancelKeepsFillAndCustomColors()
     PressButton1();
     const ARGB fill = FPanel->FBrushColor;
     const std::vector<String> custom = Form1->ColorDialog1->CustomColors();
-    QCOMPARE(fill, ARGB(0xFFFFFF00));
+    QCOMPARE(fill, Argb(0xFF, 0xFF, 0x00));
 
     WhenDialogOpens([dismissal](ColorChoiceDialog *dialog) {
         AddCustom(dialog, "Blue");
@@ -294,7 +303,7 @@ void tst_Button1Click::everyOpeningPresetsTheCurrentFill()
     QCOMPARE(presetOfNextOpening("Red", true), QColor(0, 255, 0)); // not the cancelled blue
     QCOMPARE(presetOfNextOpening("Cyan", false), QColor(255, 0, 0));
     // Written behind the dialog's back: the fill is what counts.
-    FPanel->FBrushColor = 0xFF123456;
+    FPanel->FBrushColor = Argb(0x12, 0x34, 0x56);
     QCOMPARE(presetOfNextOpening("Cyan", false), QColor(0x12, 0x34, 0x56));
 }
 

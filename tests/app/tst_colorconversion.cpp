@@ -2,13 +2,17 @@
 // layout, bit for bit.
 
 #include "colorconversion.h"
+#include "colorliterals.h"
 
 #include <QTest>
 #include <random>
 
+using ColorLiterals::Argb;
+using ColorLiterals::ColorRef;
+
 // Usable where a constant is needed.
-static_assert(ArgbToTColor(0xFF00FF00) == 0x0000FF00);
-static_assert(TColorToArgb(0x0000FF00) == 0xFF00FF00);
+static_assert(ArgbToTColor(Argb(0x00, 0xFF, 0x00)) == ColorRef(0x00, 0xFF, 0x00));
+static_assert(TColorToArgb(ColorRef(0x00, 0xFF, 0x00)) == Argb(0x00, 0xFF, 0x00));
 
 class tst_ColorConversion : public QObject
 {
@@ -26,14 +30,19 @@ void tst_ColorConversion::argbToTColor_data()
 {
     QTest::addColumn<ARGB>("argb");
     QTest::addColumn<TColor>("expected");
-    QTest::newRow("opaque green, the first fill") << ARGB(0xFF00FF00) << TColor(0x0000FF00);
-    QTest::newRow("red moves to the low byte") << ARGB(0xFFFF0000) << TColor(0x000000FF);
-    QTest::newRow("blue moves to the third byte") << ARGB(0xFF0000FF) << TColor(0x00FF0000);
-    QTest::newRow("channels kept apart") << ARGB(0xFF123456) << TColor(0x00563412);
-    QTest::newRow("alpha dropped: transparent") << ARGB(0x00123456) << TColor(0x00563412);
-    QTest::newRow("alpha dropped: half") << ARGB(0x80123456) << TColor(0x00563412);
-    QTest::newRow("white") << ARGB(0xFFFFFFFF) << TColor(0x00FFFFFF);
-    QTest::newRow("all zero") << ARGB(0) << TColor(0);
+    QTest::newRow("opaque green, the first fill")
+        << Argb(0x00, 0xFF, 0x00) << ColorRef(0x00, 0xFF, 0x00);
+    QTest::newRow("red moves to the low byte")
+        << Argb(0xFF, 0x00, 0x00) << ColorRef(0xFF, 0x00, 0x00);
+    QTest::newRow("blue moves to the third byte")
+        << Argb(0x00, 0x00, 0xFF) << ColorRef(0x00, 0x00, 0xFF);
+    QTest::newRow("channels kept apart") << Argb(0x12, 0x34, 0x56) << ColorRef(0x12, 0x34, 0x56);
+    QTest::newRow("alpha dropped: transparent")
+        << Argb(0x00, 0x12, 0x34, 0x56) << ColorRef(0x12, 0x34, 0x56);
+    QTest::newRow("alpha dropped: half")
+        << Argb(0x80, 0x12, 0x34, 0x56) << ColorRef(0x12, 0x34, 0x56);
+    QTest::newRow("white") << Argb(0xFF, 0xFF, 0xFF) << ColorRef(0xFF, 0xFF, 0xFF);
+    QTest::newRow("all zero") << Argb(0x00, 0x00, 0x00, 0x00) << ColorRef(0x00, 0x00, 0x00);
 }
 
 void tst_ColorConversion::argbToTColor()
@@ -47,17 +56,19 @@ void tst_ColorConversion::tColorToArgb_data()
 {
     QTest::addColumn<TColor>("color");
     QTest::addColumn<ARGB>("expected");
-    QTest::newRow("green") << TColor(0x0000FF00) << ARGB(0xFF00FF00);
-    QTest::newRow("pure red") << TColor(0x000000FF) << ARGB(0xFFFF0000);
-    QTest::newRow("pure blue") << TColor(0x00FF0000) << ARGB(0xFF0000FF);
-    QTest::newRow("black is opaque") << TColor(0) << ARGB(0xFF000000);
-    QTest::newRow("channels kept apart") << TColor(0x00563412) << ARGB(0xFF123456);
-    QTest::newRow("top byte ignored: 01") << TColor(0x01563412) << ARGB(0xFF123456);
-    QTest::newRow("top byte ignored: 7F") << TColor(0x7F563412) << ARGB(0xFF123456);
+    QTest::newRow("green") << ColorRef(0x00, 0xFF, 0x00) << Argb(0x00, 0xFF, 0x00);
+    QTest::newRow("pure red") << ColorRef(0xFF, 0x00, 0x00) << Argb(0xFF, 0x00, 0x00);
+    QTest::newRow("pure blue") << ColorRef(0x00, 0x00, 0xFF) << Argb(0x00, 0x00, 0xFF);
+    QTest::newRow("black is opaque") << ColorRef(0x00, 0x00, 0x00) << Argb(0x00, 0x00, 0x00);
+    QTest::newRow("channels kept apart") << ColorRef(0x12, 0x34, 0x56) << Argb(0x12, 0x34, 0x56);
+    QTest::newRow("top byte ignored: 01")
+        << (ColorRef(0x12, 0x34, 0x56) | 0x01000000) << Argb(0x12, 0x34, 0x56);
+    QTest::newRow("top byte ignored: 7F")
+        << (ColorRef(0x12, 0x34, 0x56) | 0x7F000000) << Argb(0x12, 0x34, 0x56);
     QTest::newRow("top byte ignored: 80, negative")
-        << TColor(std::int32_t(0x80563412u)) << ARGB(0xFF123456);
+        << TColor(std::int32_t(0x80563412u)) << Argb(0x12, 0x34, 0x56);
     QTest::newRow("top byte ignored: FF, a system colour's bits")
-        << TColor(std::int32_t(0xFF00000Fu)) << ARGB(0xFF0F0000);
+        << TColor(std::int32_t(0xFF00000Fu)) << Argb(0x0F, 0x00, 0x00);
 }
 
 void tst_ColorConversion::tColorToArgb()

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QWindow>
+#include <algorithm>
 
 namespace {
 
@@ -75,6 +76,7 @@ private slots:
     void cleanup();
 
     void designIsInForceBeforeFormCreate();
+    void designAndPublishedFieldsAgree();
     void firstCaptionShownIsTheProgramsOwn();
     void window();
     void button();
@@ -110,6 +112,32 @@ void tst_Form1::designIsInForceBeforeFormCreate()
     QVERIFY(FRecorder.FDesignCompleteAtFormCreate);
     QCOMPARE(FRecorder.FClientAtFormCreate, QSize(334, 262));
     QCOMPARE(Application->MainForm(), Form1);
+}
+
+// The design's components and the fields TForm1 publishes are two lists
+// kept by hand: a field the design never sets would stay nullptr, and a
+// component without a field could not be reached by the handlers.
+void tst_Form1::designAndPublishedFieldsAgree()
+{
+    const std::vector<String> fields = TPublisher::FieldNames(*Form1);
+    QVERIFY(!fields.empty());
+    QStringList mismatches;
+    for (const String &field : fields) {
+        if (!Form1->FindComponent(field))
+            mismatches << QStringLiteral("published field %1 is not set by the design")
+                              .arg(ToQString(field));
+    }
+    // Components made in code, not by the design, have no name.
+    for (const TComponent *component : Form1->Components()) {
+        const String &name = component->Name();
+        const bool published = std::any_of(fields.begin(), fields.end(), [&](const String &field) {
+            return SameText(field, name);
+        });
+        if (!name.empty() && !published)
+            mismatches
+                << QStringLiteral("the design's %1 has no published field").arg(ToQString(name));
+    }
+    QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(QStringLiteral("; "))));
 }
 
 void tst_Form1::firstCaptionShownIsTheProgramsOwn()
@@ -191,7 +219,8 @@ void tst_Form1::panel()
     Form1->Show();
     QVERIFY(QTest::qWaitForWindowExposed(WidgetOf(Form1)));
     const QImage shown = WidgetOf(Form1)->grab(QRect(5, 35, 324, 222)).toImage();
-    const ShapeGeometry::PanelColors colors{0xFF00FF00, ColorToQColor(clBtnHighlight).rgb(),
+    const ShapeGeometry::PanelColors colors{ColorLiterals::Argb(0x00, 0xFF, 0x00),
+                                            ColorToQColor(clBtnHighlight).rgb(),
                                             ColorToQColor(clBtnShadow).rgb()};
     const QStringList wrong = PixelsOffTheGeometry(shown, colors);
     QVERIFY2(wrong.isEmpty(), qPrintable(Summary(wrong)));

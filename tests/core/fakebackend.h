@@ -5,6 +5,7 @@
 // part (a click, a resize, a paint, a turn of the event loop). Built on both
 // platforms.
 
+#include "colorliterals.h"
 #include "vcl/core/backend.h"
 #include "vcltypes.h"
 
@@ -98,7 +99,7 @@ extern int FakeMostBoxesAtOnce;
 
 // The plain colours the fake back end gives the scheme's colours, none of
 // them a colour the tests set.
-constexpr TColor FakeBtnFace = 0xF0F0F0;
-constexpr TColor FakeBtnShadow = 0xA0A0A0;
-constexpr TColor FakeBtnHighlight = 0xFEFEFE;
-constexpr TColor FakeWindowText = 0x000000;
+constexpr TColor FakeBtnFace = ColorLiterals::ColorRef(0xF0, 0xF0, 0xF0);
+constexpr TColor FakeBtnShadow = ColorLiterals::ColorRef(0xA0, 0xA0, 0xA0);
+constexpr TColor FakeBtnHighlight = ColorLiterals::ColorRef(0xFE, 0xFE, 0xFE);
+constexpr TColor FakeWindowText = ColorLiterals::ColorRef(0x00, 0x00, 0x00);

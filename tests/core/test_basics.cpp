@@ -1,7 +1,6 @@
-// The framework's strings, names and colour packing.
+// The framework's strings and names.
 
 #include "classes.h"
-#include "graphics.h"
 #include "printing.h"
 #include "sysutils.h"
 
@@ -90,13 +89,4 @@ TEST_CASE("ClassName is the most derived class, without namespaces")
     const TComponent &asBase = plain;
     CHECK(asBase.ClassName() == u"TPlain");
     CHECK(probe::TNamespaced().ClassName() == u"TNamespaced");
-}
-
-TEST_CASE("a TColor packs red low, blue high, and ignores the top byte")
-{
-    CHECK(PackRgb(TRgb{0x12, 0x34, 0x56}) == 0x563412);
-    CHECK(UnpackRgb(0x563412) == TRgb{0x12, 0x34, 0x56});
-    CHECK(UnpackRgb(clBtnFace) == TRgb{0x0F, 0x00, 0x00});
-    for (const TColor color : {clBlack, clWhite, TColor(0x0000FF), TColor(0xFF0000)})
-        CHECK(PackRgb(UnpackRgb(color)) == color);
 }

@@ -10,7 +10,8 @@ import signal
 import subprocess
 import unittest
 
-from xsession import TIMEOUT, XSession, wait_until
+from desktop.waits import TIMEOUT, wait_until
+from desktop.xsession import XSession
 
 # Debian's own Python, which has the AT-SPI bindings.
 SYSTEM_PYTHON = "/usr/bin/python3"

@@ -2,7 +2,7 @@
 
 import unittest
 
-from xsession import XSession
+from desktop.xsession import XSession
 
 
 class ArgumentsTest(unittest.TestCase):

@@ -2,8 +2,9 @@
 
 import unittest
 
-from shapecheck import ELLIPSE_CENTER, GREEN
-from xsession import XSession, read_until, wait_until
+from desktop.shape import ELLIPSE_CENTER, GREEN
+from desktop.waits import read_until, wait_until
+from desktop.xsession import XSession
 
 CYAN = (0x00, 0xFF, 0xFF)
 

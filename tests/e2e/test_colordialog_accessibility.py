@@ -9,12 +9,13 @@ missing prerequisite fails the test."""
 import os
 import unittest
 
-import atspisession  # noqa: F401  (runs the test on a bus of its own first)
-from atspisession import (Atspi, act, application, children, descendants, find,  # noqa: E402
+from desktop import atspi  # noqa: F401  (runs the test on a bus of its own first)
+from desktop.atspi import (Atspi, act, application, children, descendants, find,
                           press, pump)
 
-from shapecheck import ELLIPSE_CENTER  # noqa: E402
-from xsession import XSession, read_until, wait_until  # noqa: E402
+from desktop.shape import ELLIPSE_CENTER
+from desktop.waits import read_until, wait_until
+from desktop.xsession import XSession
 
 BLUE = (0x00, 0x00, 0xFF)
 

@@ -3,8 +3,9 @@ at opening and when it expands, at any scale and on a second monitor."""
 
 import unittest
 
-from shapecheck import ELLIPSE_CENTER
-from xsession import XSession, read_until, wait_until
+from desktop.shape import ELLIPSE_CENTER
+from desktop.waits import read_until, wait_until
+from desktop.xsession import XSession
 
 CYAN = (0x00, 0xFF, 0xFF)
 

@@ -8,10 +8,11 @@ import shutil
 import subprocess
 import unittest
 
-from atspisession import Atspi, center, find, press
-import atspisession
-from shapecheck import ELLIPSE_CENTER
-from xsession import TIMEOUT, XSession, read_until, wait_until
+from desktop.atspi import Atspi, center, find, press
+from desktop import atspi
+from desktop.shape import ELLIPSE_CENTER
+from desktop.waits import TIMEOUT, read_until, wait_until
+from desktop.xsession import XSession
 
 BRICK = (0xC8, 0x10, 0x20)
 
@@ -26,7 +27,7 @@ class Exchange(unittest.TestCase):
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
         })
         self.app.wait_mapped()
-        self.root = wait_until(lambda: atspisession.application(self.app.process.pid),
+        self.root = wait_until(lambda: atspi.application(self.app.process.pid),
                                what="the program on the AT-SPI bus")
         self.app.key("space")
         self.app.wait_dialog()
@@ -216,11 +217,11 @@ class Exchange(unittest.TestCase):
         peer.wait_mapped()
         self.x.run(["xdotool", "windowmove", peer.window, "0", "0"])
         wait_until(lambda: peer.outer_geometry()[0] < 50, what="GTK's dialog to move")
-        root = wait_until(lambda: atspisession.application(peer.process.pid),
+        root = wait_until(lambda: atspi.application(peer.process.pid),
                           what="GTK's dialog on the AT-SPI bus")
         # The custom colour, chosen: the one swatch without a name.
         swatch = wait_until(lambda: next(
-            (n for n in atspisession.descendants(root) if n.get_role() == Atspi.Role.RADIO_BUTTON
+            (n for n in atspi.descendants(root) if n.get_role() == Atspi.Role.RADIO_BUTTON
              and not n.get_name() and n.get_state_set().contains(Atspi.StateType.SHOWING)),
             None), what="GTK's current colour")
         # Given on the screen where the window went: where a drag from it starts.

@@ -4,7 +4,7 @@ Motif hints (openbox draws its own set whatever the hints say)."""
 import unittest
 from collections import Counter
 
-from xsession import XSession
+from desktop.xsession import XSession
 
 
 def caption_button_strip(app, image):

@@ -9,7 +9,8 @@ import re
 import subprocess
 import unittest
 
-from xsession import TIMEOUT, XSession
+from desktop.waits import TIMEOUT
+from desktop.xsession import XSession
 
 
 def desktop_entry(path):

@@ -6,8 +6,9 @@ import os
 import re
 import unittest
 
-from shapecheck import ELLIPSE_CENTER
-from xsession import XSession, read_until, wait_until
+from desktop.shape import ELLIPSE_CENTER
+from desktop.waits import read_until, wait_until
+from desktop.xsession import XSession
 
 
 class LanguageTest(unittest.TestCase):

@@ -3,7 +3,8 @@ colour dialog a third of the way down whichever monitor holds the window."""
 
 import unittest
 
-from xsession import XSession, wait_until
+from desktop.waits import wait_until
+from desktop.xsession import XSession
 
 LEFT = ("left", 1024, 768, 0)
 RIGHT = ("right", 1280, 1024, 1024)

@@ -15,8 +15,10 @@ import subprocess
 import sys
 import unittest
 
-from shapecheck import BUTTON1_CENTER
-from xsession import XSession, program_path, wait_until
+from desktop.shape import BUTTON1_CENTER
+from desktop.processes import program_path
+from desktop.waits import wait_until
+from desktop.xsession import XSession
 
 TRACED = ("execve,creat,open,openat,openat2,rename,renameat,renameat2,unlink,unlinkat,mkdir,mkdirat,"
           "mknod,mknodat,link,linkat,symlink,symlinkat,truncate,ftruncate,chmod,fchmod,fchmodat,"

@@ -2,8 +2,9 @@
 
 import unittest
 
-from shapecheck import GREEN, WHITE
-from xsession import XSession, read_until
+from desktop.shape import GREEN, WHITE
+from desktop.waits import read_until
+from desktop.xsession import XSession
 
 
 class ResizeTest(unittest.TestCase):

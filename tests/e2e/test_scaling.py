@@ -3,7 +3,7 @@ device-independent pixels: twice as many device pixels at 2x."""
 
 import unittest
 
-from xsession import XSession
+from desktop.xsession import XSession
 
 
 class ScalingTest(unittest.TestCase):

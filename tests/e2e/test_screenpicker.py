@@ -6,8 +6,9 @@ is the screen pixel under the hot spot at any scale and on any monitor."""
 
 import unittest
 
-from shapecheck import ELLIPSE_CENTER, GREEN, SKY_BLUE, WHITE
-from xsession import XSession, wait_until
+from desktop.shape import ELLIPSE_CENTER, GREEN, SKY_BLUE, WHITE
+from desktop.waits import wait_until
+from desktop.xsession import XSession
 
 CYAN = (0x00, 0xFF, 0xFF)
 # A colour nothing on the desktop shows by itself.

@@ -7,8 +7,9 @@ import signal
 import sys
 import unittest
 
-from shapecheck import BUTTON1_CENTER
-from xsession import TIMEOUT, XSession
+from desktop.shape import BUTTON1_CENTER
+from desktop.waits import TIMEOUT
+from desktop.xsession import XSession
 
 # Starts the program with the three signals at their default, whatever the
 # test runner left them at (a background job runs with SIGINT ignored).

@@ -16,7 +16,9 @@ import sys
 import tempfile
 import unittest
 
-from xsession import TIMEOUT, XSession, program_path, wait_until
+from desktop.processes import program_path
+from desktop.waits import TIMEOUT, wait_until
+from desktop.xsession import XSession
 
 # Runs the program in its own process after setting up an odd start: the
 # signals at their default (a test runner may ignore SIGPIPE, and an

@@ -10,8 +10,9 @@ import signal
 import subprocess
 import unittest
 
-from westonsession import start_weston
-from xsession import TIMEOUT, program_path, stop, wait_until
+from desktop.wayland import start_weston
+from desktop.processes import program_path, stop
+from desktop.waits import TIMEOUT, wait_until
 
 APP_ID = "org.ovalora.Ovalora"
 

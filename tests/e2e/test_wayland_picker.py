@@ -12,10 +12,11 @@ import subprocess
 import sys
 import unittest
 
-from atspisession import Atspi, find, press
-import atspisession
-from westonsession import start_weston
-from xsession import program_path, stop, wait_until
+from desktop.atspi import Atspi, find, press
+from desktop import atspi
+from desktop.wayland import start_weston, wayland_program_env
+from desktop.processes import program_path, stop
+from desktop.waits import wait_until
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -33,21 +34,10 @@ class WaylandPickerTest(unittest.TestCase):
         self.assertEqual(service.stdout.readline().strip(), "ready")
 
     def start_program(self, bus):
-        env = {name: value for name, value in os.environ.items()
-               if not name.startswith(("DISPLAY", "WAYLAND", "XDG_", "QT_", "DBUS_"))}
-        env.update({
-            "HOME": self.home,
-            "XDG_RUNTIME_DIR": os.path.join(self.home, "runtime"),
-            "WAYLAND_DISPLAY": self.socket,
-            "QT_QPA_PLATFORM": "wayland",
-            "QT_QPA_PLATFORMTHEME": "",
-            "QT_STYLE_OVERRIDE": "Fusion",
-            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-        })
+        env = wayland_program_env(self.home, self.socket)
+        env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         if bus is not None:
             env["DBUS_SESSION_BUS_ADDRESS"] = bus
-        if "ASAN_OPTIONS" in env:
-            env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
         self.log = os.path.join(self.workdir, "program.log")
         with open(self.log, "wb") as out:
             program = subprocess.Popen([program_path()], env=env,
@@ -57,7 +47,7 @@ class WaylandPickerTest(unittest.TestCase):
         return program
 
     def open_dialog(self, program):
-        root = wait_until(lambda: atspisession.application(program.pid),
+        root = wait_until(lambda: atspi.application(program.pid),
                           what="the program on the AT-SPI bus")
         press(wait_until(lambda: find(root, "Button1", Atspi.Role.PUSH_BUTTON), what="Button1"))
         dialog = wait_until(lambda: find(root, "Color"), what="the colour dialog")
@@ -91,7 +81,7 @@ class WaylandPickerTest(unittest.TestCase):
         self.assertEqual([c["method"] for c in calls], ["PickColor"])
         self.assertTrue(calls[0]["options"].get("handle_token"), calls[0])
         press(find(dialog, "OK", Atspi.Role.PUSH_BUTTON))
-        wait_until(lambda: find(atspisession.application(program.pid), "Color") is None,
+        wait_until(lambda: find(atspi.application(program.pid), "Color") is None,
                    what="the dialog to close")
 
     def test_a_cancelled_request_changes_nothing(self):

@@ -4,8 +4,9 @@ import re
 import time
 import unittest
 
-from shapecheck import ELLIPSE_CENTER, GREEN, check_client_area
-from xsession import XSession, wait_until
+from desktop.shape import ELLIPSE_CENTER, GREEN, check_client_area
+from desktop.waits import wait_until
+from desktop.xsession import XSession
 
 # _MOTIF_WM_HINTS bits.
 MWM_HINTS_FUNCTIONS, MWM_HINTS_DECORATIONS = 0x1, 0x2

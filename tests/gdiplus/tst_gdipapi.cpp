@@ -1,12 +1,16 @@
 // The flat interface: statuses, outputs and the objects it keeps.
 
 #include "gdipapi.h"
+#include "shapegeometry.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QTest>
 
 namespace {
+
+// Any colour will do where the colour is not the point.
+constexpr ARGB Black = ColorLiterals::Argb(0x00, 0x00, 0x00);
 
 // Handles made while the library runs, for calls that need them.
 struct Handles
@@ -89,8 +93,8 @@ void tst_GdipApi::MakeHandles()
     QVERIFY(FPainter.begin(&FImage));
     FHandles.painter = &FPainter;
     QCOMPARE(GdipCreateFromHDC(&FPainter, &FHandles.graphics), Ok);
-    QCOMPARE(GdipCreatePen1(0xFF87CEEB, 13.0f, UnitWorld, &FHandles.pen), Ok);
-    QCOMPARE(GdipCreateSolidFill(0xFF00FF00, &FHandles.brush), Ok);
+    QCOMPARE(GdipCreatePen1(ShapeGeometry::OutlineColor, 13.0f, UnitWorld, &FHandles.pen), Ok);
+    QCOMPARE(GdipCreateSolidFill(ColorLiterals::Argb(0x00, 0xFF, 0x00), &FHandles.brush), Ok);
 }
 
 void tst_GdipApi::FreeHandles()
@@ -150,7 +154,7 @@ void tst_GdipApi::shutdownEndsTheLibrary()
     GdiplusShutdown(FToken);
     QVERIFY(!GdiplusDiagnostics::IsRunning());
     GpPen *pen = nullptr;
-    QCOMPARE(GdipCreatePen1(0xFF000000, 1.0f, UnitWorld, &pen), GdiplusNotInitialized);
+    QCOMPARE(GdipCreatePen1(Black, 1.0f, UnitWorld, &pen), GdiplusNotInitialized);
     FToken = 0;
 }
 
@@ -168,11 +172,11 @@ void tst_GdipApi::invalidParameters_data()
     QTest::newRow("graphics with no output")
         << Call([](Handles &h) { return GdipCreateFromHDC(h.painter, nullptr); });
     QTest::newRow("pen with no output")
-        << Call([](Handles &) { return GdipCreatePen1(0xFF000000, 1.0f, UnitWorld, nullptr); });
+        << Call([](Handles &) { return GdipCreatePen1(Black, 1.0f, UnitWorld, nullptr); });
     QTest::newRow("brush with no output")
-        << Call([](Handles &) { return GdipCreateSolidFill(0xFF000000, nullptr); });
+        << Call([](Handles &) { return GdipCreateSolidFill(Black, nullptr); });
     QTest::newRow("colour of no pen")
-        << Call([](Handles &) { return GdipSetPenColor(nullptr, 0xFF000000); });
+        << Call([](Handles &) { return GdipSetPenColor(nullptr, Black); });
     QTest::newRow("width of no pen")
         << Call([](Handles &) { return GdipSetPenWidth(nullptr, 1.0f); });
     QTest::newRow("fill on no graphics")
@@ -219,14 +223,14 @@ void tst_GdipApi::callsWhileDown_data()
                                   [&](GpGraphics **g) { return GdipCreateFromHDC(h.painter, g); });
     });
     QTest::newRow("create pen") << Call([](Handles &h) {
-        return create<GpPen>(
-            h, [](GpPen **p) { return GdipCreatePen1(0xFF000000, 1.0f, UnitWorld, p); });
+        return create<GpPen>(h,
+                             [](GpPen **p) { return GdipCreatePen1(Black, 1.0f, UnitWorld, p); });
     });
     QTest::newRow("create brush") << Call([](Handles &h) {
-        return create<GpBrush>(h, [](GpBrush **b) { return GdipCreateSolidFill(0xFF000000, b); });
+        return create<GpBrush>(h, [](GpBrush **b) { return GdipCreateSolidFill(Black, b); });
     });
     QTest::newRow("set pen colour")
-        << Call([](Handles &h) { return GdipSetPenColor(h.pen, 0xFF000000); });
+        << Call([](Handles &h) { return GdipSetPenColor(h.pen, Black); });
     QTest::newRow("set pen width") << Call([](Handles &h) { return GdipSetPenWidth(h.pen, 1.0f); });
     QTest::newRow("fill ellipse") << Call(
         [](Handles &h) { return GdipFillEllipseI(h.graphics, h.brush, 0, 0, 16, 16); });

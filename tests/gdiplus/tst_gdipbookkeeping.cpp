@@ -5,12 +5,24 @@
 
 #include "gdipapi.h"
 #include "gdipobj.h"
+#include "shapegeometry.h"
 #include "testsurface.h"
 
 #include <doctest/doctest.h>
 #include <memory>
+#include <vector>
 
 namespace {
+
+using ColorLiterals::Argb;
+using ShapeGeometry::FrameColor;
+using ShapeGeometry::InteriorColor;
+using ShapeGeometry::OutlineColor;
+
+constexpr ARGB Green = Argb(0x00, 0xFF, 0x00);
+constexpr ARGB Red = Argb(0xFF, 0x00, 0x00);
+// Any colour will do where the colour is not the point.
+constexpr ARGB Black = Argb(0x00, 0x00, 0x00);
 
 struct Handles
 {
@@ -39,8 +51,8 @@ Handles MakeHandles(const TestSurface &surface)
 {
     Handles h;
     REQUIRE(GdipCreateFromHDC(surface.Handle(), &h.graphics) == Ok);
-    REQUIRE(GdipCreatePen1(0xFF87CEEB, 13.0f, UnitWorld, &h.pen) == Ok);
-    REQUIRE(GdipCreateSolidFill(0xFF00FF00, &h.brush) == Ok);
+    REQUIRE(GdipCreatePen1(OutlineColor, 13.0f, UnitWorld, &h.pen) == Ok);
+    REQUIRE(GdipCreateSolidFill(Green, &h.brush) == Ok);
     return h;
 }
 
@@ -54,13 +66,13 @@ void FreeHandles(const Handles &h)
 // The panel's paint, as the wrappers make it.
 void PaintShape(HDC hdc, ARGB fill)
 {
-    auto pen = std::make_unique<TGPPen>(0xFF87CEEB, 13.0f, UnitWorld);
+    auto pen = std::make_unique<TGPPen>(OutlineColor, 13.0f, UnitWorld);
     auto brush = std::make_unique<TGPSolidBrush>(fill);
     const TGPRect rect = MakeRect(20, 20, 230, 130);
     auto graphics = std::make_unique<TGPGraphics>(hdc);
     CHECK(graphics->FillEllipse(brush.get(), rect) == Ok);
     CHECK(graphics->DrawEllipse(pen.get(), rect) == Ok);
-    pen->SetColor(0xFF000000);
+    pen->SetColor(FrameColor);
     pen->SetWidth(1.0f);
     CHECK(graphics->DrawRectangle(pen.get(), rect) == Ok);
 }
@@ -91,19 +103,18 @@ TEST_CASE("calls made while the library is down are refused, counted and draw no
         {"create pen",
          [](const Handles &, HDC) {
              GpPen *p = nullptr;
-             const GpStatus s = GdipCreatePen1(0xFF000000, 1.0f, UnitWorld, &p);
+             const GpStatus s = GdipCreatePen1(Black, 1.0f, UnitWorld, &p);
              CHECK(p == nullptr);
              return s;
          }},
         {"create brush",
          [](const Handles &, HDC) {
              GpSolidFill *b = nullptr;
-             const GpStatus s = GdipCreateSolidFill(0xFF000000, &b);
+             const GpStatus s = GdipCreateSolidFill(Black, &b);
              CHECK(b == nullptr);
              return s;
          }},
-        {"set pen colour",
-         [](const Handles &h, HDC) { return GdipSetPenColor(h.pen, 0xFF000000); }},
+        {"set pen colour", [](const Handles &h, HDC) { return GdipSetPenColor(h.pen, Black); }},
         {"set pen width", [](const Handles &h, HDC) { return GdipSetPenWidth(h.pen, 3.0f); }},
         {"fill ellipse",
          [](const Handles &h, HDC) { return GdipFillEllipseI(h.graphics, h.brush, 0, 0, 32, 32); }},
@@ -119,8 +130,8 @@ TEST_CASE("calls made while the library is down are refused, counted and draw no
         CHECK(GdiplusDiagnostics::RefusedCallCount() == refused + 1);
         CHECK(GdiplusDiagnostics::LiveObjectCount() == 3);
     }
-    CHECK(surface.Pixel(16, 16) == 0xFFFFFFFF);
-    CHECK(surface.Pixel(4, 8) == 0xFFFFFFFF);
+    CHECK(surface.Pixel(16, 16) == InteriorColor);
+    CHECK(surface.Pixel(4, 8) == InteriorColor);
 
     // The objects went with the library: deleting them now only forgets them.
     FreeHandles(h);
@@ -141,13 +152,38 @@ TEST_CASE("objects are counted until they are deleted")
     CHECK(GdiplusDiagnostics::LiveObjectCount() == 0);
 }
 
+TEST_CASE("the kinds of the last deletions are kept in the order they went")
+{
+    using GdiplusDiagnostics::DeletionsKept;
+    using Kind = GdiplusDiagnostics::TObjectKind;
+    const TestSurface surface(8, 8);
+    Running library;
+    const Handles h = MakeHandles(surface);
+    CHECK(GdipDeleteGraphics(h.graphics) == Ok);
+    CHECK(GdipDeleteBrush(h.brush) == Ok);
+    CHECK(GdipDeletePen(h.pen) == Ok);
+    std::vector<Kind> kinds = GdiplusDiagnostics::RecentDeletions();
+    REQUIRE(kinds.size() >= 3);
+    CHECK(std::vector<Kind>(kinds.end() - 3, kinds.end()) ==
+          std::vector<Kind>{Kind::Graphics, Kind::Brush, Kind::Pen});
+
+    // A long run keeps only the last few.
+    for (int i = 0; i < DeletionsKept; ++i) {
+        GpPen *pen = nullptr;
+        REQUIRE(GdipCreatePen1(Black, 1.0f, UnitWorld, &pen) == Ok);
+        CHECK(GdipDeletePen(pen) == Ok);
+    }
+    kinds = GdiplusDiagnostics::RecentDeletions();
+    CHECK(kinds == std::vector<Kind>(DeletionsKept, Kind::Pen));
+}
+
 TEST_CASE("a paint that leaves an object unreleased is seen")
 {
     const TestSurface surface(8, 8);
     Running library;
-    auto *leaked = new TGPPen(0xFF000000, 1.0f);
+    auto *leaked = new TGPPen(Black, 1.0f);
     {
-        TGPSolidBrush brush(0xFF00FF00);
+        TGPSolidBrush brush(Green);
         TGPGraphics graphics(surface.Handle());
         graphics.FillEllipse(&brush, MakeRect(0, 0, 8, 8));
     }
@@ -162,7 +198,7 @@ TEST_CASE("one paint through the wrappers draws the shape and releases all it ma
     {
         GdiplusScope library;
         REQUIRE(GdiplusDiagnostics::IsRunning());
-        PaintShape(surface.Handle(), 0xFFFF0000);
+        PaintShape(surface.Handle(), Red);
         CHECK(GdiplusDiagnostics::LiveObjectCount() == 0);
     }
     CHECK_FALSE(GdiplusDiagnostics::IsRunning());
@@ -175,16 +211,16 @@ TEST_CASE("one paint through the wrappers draws the shape and releases all it ma
     };
     // Points well away from every edge the rasteriser decides.
     const Probe probes[] = {
-        {"centre: fill", 135, 85, 0xFFFF0000},
-        {"inside the band's inner edge: fill", 135, 40, 0xFFFF0000},
-        {"band at the left", 17, 85, 0xFF87CEEB},
-        {"band at the bottom", 135, 145, 0xFF87CEEB},
-        {"band outside the frame", 135, 154, 0xFF87CEEB},
-        {"frame's corner inside the band's reach", 20, 30, 0xFF000000},
-        {"frame's top, clear of the band", 40, 20, 0xFF000000},
-        {"between frame and ellipse", 30, 30, 0xFFFFFFFF},
-        {"outside the band", 10, 85, 0xFFFFFFFF},
-        {"outside the shape", 262, 160, 0xFFFFFFFF},
+        {"centre: fill", 135, 85, Red},
+        {"inside the band's inner edge: fill", 135, 40, Red},
+        {"band at the left", 17, 85, OutlineColor},
+        {"band at the bottom", 135, 145, OutlineColor},
+        {"band outside the frame", 135, 154, OutlineColor},
+        {"frame's corner inside the band's reach", 20, 30, FrameColor},
+        {"frame's top, clear of the band", 40, 20, FrameColor},
+        {"between frame and ellipse", 30, 30, InteriorColor},
+        {"outside the band", 10, 85, InteriorColor},
+        {"outside the shape", 262, 160, InteriorColor},
     };
     for (const Probe &probe : probes) {
         INFO(probe.where);

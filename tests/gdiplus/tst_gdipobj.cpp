@@ -2,6 +2,7 @@
 // drawing surface that starts from the library's defaults.
 
 #include "gdipobj.h"
+#include "shapegeometry.h"
 
 #include <QImage>
 #include <QPainter>
@@ -24,9 +25,12 @@ enum class Call
     OutlineWithNoPen
 };
 
-constexpr ARGB Fill = 0xFF00FF00;
-constexpr ARGB Outline = 0xFF87CEEB;
-constexpr QRgb Background = 0xFFFFFFFF;
+using ColorLiterals::Argb;
+using ShapeGeometry::FrameColor;
+using ShapeGeometry::OutlineColor;
+
+constexpr ARGB Fill = Argb(0x00, 0xFF, 0x00);
+constexpr QRgb Background = ShapeGeometry::InteriorColor;
 
 // What the panel draws, on a surface of 64 x 40.
 QImage DrawShape(PainterSetup setup)
@@ -36,13 +40,13 @@ QImage DrawShape(PainterSetup setup)
     QPainter painter(&image);
     setup(painter);
     {
-        TGPPen pen(Outline, 5.0f, UnitWorld);
+        TGPPen pen(OutlineColor, 5.0f, UnitWorld);
         TGPSolidBrush brush(Fill);
         TGPGraphics graphics(&painter);
         const TGPRect rect = MakeRect(8, 6, 47, 27);
         graphics.FillEllipse(&brush, rect);
         graphics.DrawEllipse(&pen, rect);
-        pen.SetColor(0xFF000000);
+        pen.SetColor(FrameColor);
         pen.SetWidth(1.0f);
         graphics.DrawRectangle(&pen, rect);
     }
@@ -123,7 +127,7 @@ void tst_GdipObj::lastStatus()
     QPainter painter(&image);
     switch (call) {
     case Call::Pen:
-        QCOMPARE(TGPPen(Outline, 13.0f).GetLastStatus(), status);
+        QCOMPARE(TGPPen(OutlineColor, 13.0f).GetLastStatus(), status);
         break;
     case Call::Brush:
         QCOMPARE(TGPSolidBrush(Fill).GetLastStatus(), status);
@@ -156,7 +160,7 @@ void tst_GdipObj::lastStatusFollowsTheLastCall()
     QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     TGPGraphics graphics(&painter);
-    TGPPen pen(Outline);
+    TGPPen pen(OutlineColor);
     QCOMPARE(graphics.DrawRectangle(nullptr, MakeRect(0, 0, 4, 4)), InvalidParameter);
     QCOMPARE(graphics.DrawRectangle(&pen, MakeRect(0, 0, 4, 4)), Ok);
     QCOMPARE(graphics.GetLastStatus(), Ok);
@@ -168,7 +172,7 @@ void tst_GdipObj::wrappersReleaseTheirObjects()
     QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     {
-        TGPPen pen(Outline);
+        TGPPen pen(OutlineColor);
         TGPSolidBrush brush(Fill);
         TGPGraphics graphics(&painter);
         QCOMPARE(GdiplusDiagnostics::LiveObjectCount(), 3);
@@ -209,7 +213,7 @@ void tst_GdipObj::drawsWithTheLibraryDefaults()
         for (int x = 0; x < reference.width(); ++x)
             colors.insert(reference.pixel(x, y));
     }
-    QCOMPARE(colors, (QSet<QRgb>{Background, Fill, Outline, 0xFF000000}));
+    QCOMPARE(colors, (QSet<QRgb>{Background, Fill, OutlineColor, FrameColor}));
 
     QCOMPARE(DrawShape(setup), reference);
 
@@ -220,7 +224,7 @@ void tst_GdipObj::drawsWithTheLibraryDefaults()
     const PainterState before(painter);
     {
         TGPGraphics graphics(&painter);
-        TGPPen pen(Outline, 3.0f);
+        TGPPen pen(OutlineColor, 3.0f);
         TGPSolidBrush brush(Fill);
         graphics.FillEllipse(&brush, MakeRect(0, 0, 8, 8));
         graphics.DrawEllipse(&pen, MakeRect(0, 0, 8, 8));

@@ -2,8 +2,9 @@
 
 Calls go one way: the program (app/, render/) sees only the platform
 layers' API headers; the shared cores see no window system; a back end sees
-nothing of the other one. A stray include fails here before it becomes a
-habit.
+nothing of the other one; the colour dialog sees of the framework only the
+core's colour and placement arithmetic, and only the Qt back end's dialog
+code sees the dialog. A stray include fails here before it becomes a habit.
 """
 
 import os
@@ -13,6 +14,7 @@ import unittest
 SOURCE_DIR = os.environ.get(
     "OVALORA_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
 PLATFORM = os.path.join(SOURCE_DIR, "platform")
+DIALOG = "platform/colordialog"
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 
 # Headers of a window system or of Win32.
@@ -20,6 +22,15 @@ QT_HEADER = re.compile(r"^(Q[A-Za-z]|Qt[A-Za-z]*/|qpa/|xcb/|X11/|wayland-)")
 WIN32_HEADER = re.compile(
     r"^(windows|winuser|wingdi|commdlg|commctrl|shellapi|gdiplus|objbase|uxtheme"
     r"|dwmapi|shlobj|winbase|windef|winnt)\b", re.I)
+
+# All that the colour dialog may include of the framework: the core's
+# colour layouts, colour text, HSL, custom slots and placement rules, and
+# the value types they are written in.
+DIALOG_USES = re.compile(
+    r"^vcl/(graphics|vcltypes)\.h$"
+    r"|^vcl/core/(colorlayouts|colortext|hslcolor|customcolors|placement)\.h$")
+# Where the dialog is shown from: the Qt back end's TColorDialog.
+DIALOG_CALLER = "platform/vcl/qt/dialogs.cpp"
 
 
 def api_headers():
@@ -103,19 +114,44 @@ class Layering(unittest.TestCase):
     def test_behind_the_api_every_include_names_its_folder(self):
         def allowed(path, kind, name):
             # Qt's moc output sits in the build folder, beside nothing.
-            return kind == "<" or name.endswith(".moc") or name.startswith(("vcl/", "gdiplus/", "hdc/"))
+            return kind == "<" or name.endswith(".moc") or name.startswith(
+                ("vcl/", "gdiplus/", "hdc/", "colordialog/"))
 
         folders = ["platform/vcl/" + part for part in ("core", "qt", "msw")]
         folders += ["platform/gdiplus/" + part for part in ("core", "qt", "msw")]
+        folders.append(DIALOG)
+        self.assertEqual(self.stray(folders, allowed), [])
+
+    def test_the_dialog_sees_only_the_core_arithmetic(self):
+        def allowed(path, kind, name):
+            if kind == "<":
+                return not WIN32_HEADER.match(name)
+            return name.startswith("colordialog/") or name.endswith(".moc") or bool(
+                DIALOG_USES.match(name))
+
+        self.assertEqual(self.stray([DIALOG], allowed), [])
+
+    def test_only_the_back_ends_dialog_code_sees_the_dialog(self):
+        def allowed(path, kind, name):
+            if not name.startswith("colordialog/"):
+                return True
+            return (relative(path) == DIALOG_CALLER
+                    and name == "colordialog/colorchoicedialog.h")
+
+        folders = ["app", "render", "platform/vcl", "platform/gdiplus", "platform/hdc"]
         self.assertEqual(self.stray(folders, allowed), [])
 
     def test_the_check_sees_the_tree(self):
         # A moved tree must not leave these tests reading nothing.
         self.assertIn("forms.h", api_headers())
         self.assertGreater(len(list(sources("platform/vcl/core"))), 10)
-        self.assertTrue(any(name == "<QWidget>" or name == "QWidget"
-                            for path in sources("platform/vcl/qt")
-                            for _, name in includes(path)))
+        for folder in ("platform/vcl/qt", DIALOG):
+            with self.subTest(folder=folder):
+                self.assertTrue(any(name == "QWidget"
+                                    for path in sources(folder)
+                                    for _, name in includes(path)))
+        self.assertIn("colordialog/colorchoicedialog.h",
+                      [name for _, name in includes(os.path.join(SOURCE_DIR, DIALOG_CALLER))])
 
 
 if __name__ == "__main__":

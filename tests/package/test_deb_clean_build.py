@@ -10,7 +10,7 @@ import shutil
 import subprocess
 import unittest
 
-from debianroot import DebianRoot
+from desktop.debianroot import DebianRoot
 
 DIST = os.environ.get("OVALORA_DIST", "")
 WORK = os.environ.get("OVALORA_PACKAGE_WORK", "")

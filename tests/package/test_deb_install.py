@@ -11,15 +11,12 @@ import os
 import shutil
 import stat
 import subprocess
-import sys
 import unittest
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
-
-from debianroot import DebianRoot  # noqa: E402
-from shapecheck import ELLIPSE_CENTER, check_client_area  # noqa: E402
-from xsession import XSession, read_until  # noqa: E402
+from desktop.debianroot import DebianRoot
+from desktop.shape import ELLIPSE_CENTER, check_client_area
+from desktop.waits import read_until
+from desktop.xsession import XSession
 
 DIST = os.environ.get("OVALORA_DIST", "")
 SOURCE_DIR = os.environ.get("OVALORA_SOURCE_DIR", "")

@@ -32,8 +32,8 @@ exec chroot "$root" "$@"
 
 MAKE_DEBIAN_ROOT = """
 import sys
-sys.path.insert(0, "/sources/tests/package")
-from debianroot import DebianRoot
+sys.path.insert(0, "/sources/tests/support")
+from desktop.debianroot import DebianRoot
 DebianRoot("/tmp/root", "/tmp/cache")
 """
 

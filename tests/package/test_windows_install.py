@@ -14,19 +14,17 @@ import re
 import shlex
 import shutil
 import subprocess
-import sys
 import tempfile
 import unittest
 import zipfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "windows"))
-sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 
-from peimage import RT_MANIFEST, PeImage  # noqa: E402
-from shapecheck import check_client_area  # noqa: E402
-from versioninfo import read_versioninfo  # noqa: E402
-from winesession import WineSession, wait_until, wine_env  # noqa: E402
+from desktop.peimage import RT_MANIFEST, PeImage
+from desktop.shape import check_client_area
+from desktop.versioninfo import read_versioninfo
+from desktop.waits import wait_until
+from desktop.wine import WineSession, wine_env
 
 DIST = os.environ.get("OVALORA_DIST", "")
 VERSION = os.environ.get("OVALORA_VERSION", "")

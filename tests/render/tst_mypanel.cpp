@@ -20,10 +20,12 @@
 
 namespace {
 
-constexpr ARGB Green = 0xFF00FF00;
-constexpr QRgb SkyBlue = 0xFF87CEEB;
-constexpr QRgb Black = 0xFF000000;
-constexpr QRgb White = 0xFFFFFFFF;
+using ColorLiterals::Argb;
+using ShapeGeometry::FrameColor;
+using ShapeGeometry::InteriorColor;
+using ShapeGeometry::OutlineColor;
+
+constexpr ARGB Green = Argb(0x00, 0xFF, 0x00);
 // A scheme whose bevel colours differ from white, so the bevel shows.
 const QColor Highlight(0xF0, 0xE0, 0xD0);
 const QColor Shadow(0x40, 0x40, 0x80);
@@ -234,7 +236,8 @@ void tst_MyPanel::onlyShapeAndPanelColors()
         for (int x = 0; x < image.width(); ++x)
             colors.insert(image.pixel(x, y));
     }
-    const QSet<QRgb> expected{Green, SkyBlue, Black, White, Highlight.rgb(), Shadow.rgb()};
+    const QSet<QRgb> expected{Green,         OutlineColor,    FrameColor,
+                              InteriorColor, Highlight.rgb(), Shadow.rgb()};
     QCOMPARE(colors, expected);
 }
 
@@ -251,10 +254,10 @@ void tst_MyPanel::repaintIsIdentical()
 void tst_MyPanel::newFillShowsAtTheNextPaint_data()
 {
     QTest::addColumn<ARGB>("fill");
-    QTest::newRow("red") << ARGB{0xFFFF0000};
-    QTest::newRow("blue") << ARGB{0xFF0000FF};
-    QTest::newRow("black like the frame") << ARGB{0xFF000000};
-    QTest::newRow("white like the background") << ARGB{0xFFFFFFFF};
+    QTest::newRow("red") << Argb(0xFF, 0x00, 0x00);
+    QTest::newRow("blue") << Argb(0x00, 0x00, 0xFF);
+    QTest::newRow("black like the frame") << FrameColor;
+    QTest::newRow("white like the background") << InteriorColor;
 }
 
 void tst_MyPanel::newFillShowsAtTheNextPaint()
@@ -316,7 +319,7 @@ void tst_MyPanel::paintWhileGdiplusIsDown()
     // background is still there, the shape is not, and nothing is left over.
     QVERIFY(GdiplusDiagnostics::RefusedCallCount() > refused);
     QCOMPARE(GdiplusDiagnostics::LiveObjectCount(), 0);
-    QCOMPARE(QColor(image.pixel(135, 85)), QColor(White));
+    QCOMPARE(QColor(image.pixel(135, 85)), QColor(InteriorColor));
     QCOMPARE(QColor(image.pixel(0, 85)), Highlight);
 }
 

@@ -3,8 +3,7 @@
 // Finding the colour dialog's parts and driving a dialog that runs modally,
 // for the suites of the dialog and of the button that opens it.
 
-#include "dialogs.h"
-#include "vcl/qt/colorchoicedialog.h"
+#include "colordialog/colorchoicedialog.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

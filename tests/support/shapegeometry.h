@@ -8,11 +8,19 @@
 // passes within Tolerance of a centre, the rasteriser decides and either
 // neighbour is accepted; everywhere else there is one answer.
 
+#include "colorliterals.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 namespace ShapeGeometry {
+
+// The shape's own colours, as 0xAARRGGBB: the outline's sky blue, the
+// frame's black, the panel's white.
+inline constexpr std::uint32_t OutlineColor = ColorLiterals::Argb(0x87, 0xCE, 0xEB);
+inline constexpr std::uint32_t FrameColor = ColorLiterals::Argb(0x00, 0x00, 0x00);
+inline constexpr std::uint32_t InteriorColor = ColorLiterals::Argb(0xFF, 0xFF, 0xFF);
 
 enum class Region
 {
@@ -136,11 +144,11 @@ inline std::uint32_t ColorOf(Region region, const PanelColors &colors)
     case Region::Fill:
         return colors.fill;
     case Region::Band:
-        return 0xFF87CEEB;
+        return OutlineColor;
     case Region::Frame:
-        return 0xFF000000;
+        return FrameColor;
     case Region::Interior:
-        return 0xFFFFFFFF;
+        return InteriorColor;
     case Region::BevelLight:
         return colors.light;
     case Region::BevelDark:

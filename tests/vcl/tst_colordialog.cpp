@@ -1,6 +1,7 @@
 // TColorDialog on the Qt back end: what Execute hands the dialog and what it
 // writes back, and where the dialog opens.
 
+#include "colorliterals.h"
 #include "dialogdriver.h"
 #include "dialogs.h"
 #include "vcl/core/placement.h"
@@ -16,6 +17,9 @@
 #include <functional>
 
 namespace {
+
+using ColorLiterals::ColorRef;
+using ColorLiterals::ColorRefValue;
 
 const std::vector<String> SomeCustomColors{u"ColorA=0000FF", u"ColorC=123456"};
 
@@ -38,7 +42,7 @@ private slots:
 void tst_ColorDialog::executeHandsTheDialogColorAndSlots()
 {
     TColorDialog component(nullptr);
-    component.SetColor(0x00563412);
+    component.SetColor(ColorRef(0x12, 0x34, 0x56));
     component.SetCustomColors(SomeCustomColors);
     QColor shown;
     CustomColorSlots slotsShown{};
@@ -58,7 +62,7 @@ void tst_ColorDialog::executeHandsTheDialogColorAndSlots()
 void tst_ColorDialog::okWritesColorAndCustomColors()
 {
     TColorDialog component(nullptr);
-    component.SetColor(0x00563412);
+    component.SetColor(ColorRef(0x12, 0x34, 0x56));
     component.SetCustomColors(SomeCustomColors);
     WhenDialogOpens([](ColorChoiceDialog *dialog) {
         QTest::mouseClick(Button(dialog, "Define Custom Colors >>"), Qt::LeftButton);
@@ -67,9 +71,9 @@ void tst_ColorDialog::okWritesColorAndCustomColors()
         QTest::mouseClick(Button(dialog, "OK"), Qt::LeftButton);
     });
     QVERIFY(component.Execute());
-    QCOMPARE(component.Color(), TColor(0x00FF00FF));
+    QCOMPARE(component.Color(), ColorRef(0xFF, 0x00, 0xFF));
     CustomColorSlots expected = ReadCustomColors(SomeCustomColors);
-    expected[1] = 0xFF00FF; // the first unset slot
+    expected[1] = ColorRefValue(0xFF, 0x00, 0xFF); // the first unset slot
     QCOMPARE(component.CustomColors(), WriteCustomColors(expected));
 }
 
@@ -82,7 +86,7 @@ void tst_ColorDialog::notOkWritesNothing()
 {
     QFETCH(Dismissal, dismissal);
     TColorDialog component(nullptr);
-    component.SetColor(0x00563412);
+    component.SetColor(ColorRef(0x12, 0x34, 0x56));
     component.SetCustomColors(SomeCustomColors);
     WhenDialogOpens([dismissal](ColorChoiceDialog *dialog) {
         QTest::mouseClick(Button(dialog, "Define Custom Colors >>"), Qt::LeftButton);
@@ -91,7 +95,7 @@ void tst_ColorDialog::notOkWritesNothing()
         Dismiss(dialog, dismissal);
     });
     QVERIFY(!component.Execute());
-    QCOMPARE(component.Color(), TColor(0x00563412));
+    QCOMPARE(component.Color(), ColorRef(0x12, 0x34, 0x56));
     QCOMPARE(component.CustomColors(), SomeCustomColors);
 }
 

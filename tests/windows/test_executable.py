@@ -8,8 +8,8 @@ import subprocess
 import unittest
 import xml.etree.ElementTree as ET
 
-from peimage import RT_GROUP_ICON, RT_ICON, RT_MANIFEST, RT_RCDATA, PeImage
-from versioninfo import read_versioninfo
+from desktop.peimage import RT_GROUP_ICON, RT_ICON, RT_MANIFEST, RT_RCDATA, PeImage
+from desktop.versioninfo import read_versioninfo
 
 EXE = os.environ.get("OVALORA_EXE", "")
 OBJDUMP = os.environ.get("OVALORA_OBJDUMP", "")

@@ -3,6 +3,7 @@
 // box at a time, and the message loop goes on.
 
 #include "application.h"
+#include "errorboxes.h"
 #include "forms.h"
 #include "stdctrls.h"
 #include "sysutils.h"
@@ -107,20 +108,6 @@ private:
     std::thread FThread;
 };
 
-// Runs the thread's messages until done says so or time is up.
-template <typename Done> void Pump(Done &&done)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (!done() && std::chrono::steady_clock::now() < deadline) {
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-}
-
 } // namespace
 
 TEST_CASE("an exception that escapes a handler is shown after the event, one box at a time")
@@ -147,7 +134,7 @@ TEST_CASE("an exception that escapes a handler is shown after the event, one box
         closer.InEvent = false;
     }
     CHECK(clicks == 3);
-    Pump([&] { return closer.Texts().size() >= 2; });
+    RunEventsUntil([&] { return closer.Texts().size() >= 2; });
     // The same message twice makes one box; each ends with a full stop.
     CHECK(closer.Texts() ==
           std::vector<std::wstring>{L"The first failure.", L"The second failure."});
@@ -156,7 +143,7 @@ TEST_CASE("an exception that escapes a handler is shown after the event, one box
 
     // The loop goes on: the next press runs its handler, and shows nothing.
     PostMessageW(buttonWindow, BM_CLICK, 0, 0);
-    Pump([&] { return clicks == 4; });
+    RunEventsUntil([&] { return clicks == 4; });
     CHECK(clicks == 4);
     CHECK(closer.Texts().size() == 2);
 }

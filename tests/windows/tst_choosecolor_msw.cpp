@@ -2,6 +2,7 @@
 // what the dialog is given, what the user does there (driven from this
 // thread while the dialog runs its loop), and what comes back.
 
+#include "colorliterals.h"
 #include "dialogs.h"
 #include "forms.h"
 #include "graphics.h"
@@ -19,6 +20,8 @@
 #include <vector>
 
 namespace {
+
+using ColorLiterals::ColorRef;
 
 using Slots = CustomColorSlots;
 
@@ -40,7 +43,7 @@ Slots CustomOf(const CHOOSECOLORW &choose)
 {
     Slots custom{};
     for (int i = 0; choose.lpCustColors && i < CustomColorCount; ++i)
-        custom[i] = choose.lpCustColors[i];
+        custom[std::size_t(i)] = choose.lpCustColors[i];
     return custom;
 }
 
@@ -163,9 +166,9 @@ void Press(HWND dialog, int id)
 Driver::Step TypeColor(int red, int green, int blue)
 {
     return [=](HWND dialog) {
-        SetDlgItemInt(dialog, COLOR_RED, red, FALSE);
-        SetDlgItemInt(dialog, COLOR_GREEN, green, FALSE);
-        SetDlgItemInt(dialog, COLOR_BLUE, blue, FALSE);
+        SetDlgItemInt(dialog, COLOR_RED, UINT(red), FALSE);
+        SetDlgItemInt(dialog, COLOR_GREEN, UINT(green), FALSE);
+        SetDlgItemInt(dialog, COLOR_BLUE, UINT(blue), FALSE);
     };
 }
 
@@ -217,7 +220,7 @@ struct Owner
 Slots Unset()
 {
     Slots slots;
-    slots.fill(0xFFFFFFFF);
+    slots.fill(UnsetCustomColor);
     return slots;
 }
 
@@ -236,7 +239,7 @@ bool Execute(TColorDialog &dialog, std::vector<Driver::Step> steps)
 TEST_CASE("the dialog opens short, preset to the colour and the custom colours, and OK keeps them")
 {
     Owner owner;
-    owner.dialog->SetColor(0x00FF8040);
+    owner.dialog->SetColor(ColorRef(0x40, 0x80, 0xFF));
     owner.dialog->SetCustomColors({u"ColorA=123456", u"ColorP=ABCDEF"});
     Shown shown;
     CHECK(Execute(*owner.dialog, {Look(shown), PressStep(IDOK)}));
@@ -245,13 +248,13 @@ TEST_CASE("the dialog opens short, preset to the colour and the custom colours, 
     const CHOOSECOLORW &given = lastCall->given;
     CHECK(given.lStructSize == sizeof(CHOOSECOLORW));
     CHECK(given.hwndOwner == owner.Window());
-    CHECK(given.rgbResult == 0x00FF8040);
+    CHECK(given.rgbResult == RGB(0x40, 0x80, 0xFF));
     CHECK((given.Flags & CC_RGBINIT) != 0);
     CHECK((given.Flags & CC_FULLOPEN) == 0);
     CHECK((given.Flags & CC_PREVENTFULLOPEN) == 0);
     Slots expected = Unset();
-    expected[0] = 0x123456;
-    expected[15] = 0xABCDEF;
+    expected[0] = RGB(0x56, 0x34, 0x12);
+    expected[15] = RGB(0xEF, 0xCD, 0xAB);
     CHECK(lastCall->givenCustom == expected);
 
     // The system shows what it was given.
@@ -261,7 +264,7 @@ TEST_CASE("the dialog opens short, preset to the colour and the custom colours, 
     CHECK(shown.blue == 0xFF);
 
     CHECK(lastCall->result);
-    CHECK(owner.dialog->Color() == 0x00FF8040);
+    CHECK(owner.dialog->Color() == ColorRef(0x40, 0x80, 0xFF));
     CHECK(ReadCustomColors(owner.dialog->CustomColors()) == expected);
 }
 
@@ -284,7 +287,7 @@ TEST_CASE("a colour of the scheme is preset as the colour it stands for")
 TEST_CASE("a custom colour added and confirmed comes back; one changed and cancelled does not")
 {
     Owner owner;
-    owner.dialog->SetColor(0x00000000);
+    owner.dialog->SetColor(clBlack);
 
     // Mixed, added to the first custom slot and confirmed.
     CHECK(Execute(*owner.dialog, {PressStep(COLOR_MIX), TypeColor(0xFF, 0, 0), PressStep(COLOR_ADD),
@@ -293,7 +296,7 @@ TEST_CASE("a custom colour added and confirmed comes back; one changed and cance
     CHECK(lastCall->givenCustom == Unset());
     CHECK(lastCall->returnedCustom[0] == RGB(0xFF, 0, 0));
     CHECK(lastCall->returned.rgbResult == RGB(0xFF, 0, 0));
-    CHECK(owner.dialog->Color() == 0x000000FF);
+    CHECK(owner.dialog->Color() == ColorRef(0xFF, 0x00, 0x00));
     const std::vector<String> confirmed = owner.dialog->CustomColors();
     CHECK(ReadCustomColors(confirmed)[0] == RGB(0xFF, 0, 0));
 
@@ -306,6 +309,6 @@ TEST_CASE("a custom colour added and confirmed comes back; one changed and cance
     CHECK(lastCall->givenCustom[0] == RGB(0xFF, 0, 0));
     // The system changed the slot as the user added the colour.
     CHECK(lastCall->returnedCustom[0] == RGB(0, 0xFF, 0));
-    CHECK(owner.dialog->Color() == 0x000000FF);
+    CHECK(owner.dialog->Color() == ColorRef(0xFF, 0x00, 0x00));
     CHECK(owner.dialog->CustomColors() == confirmed);
 }

@@ -1,6 +1,7 @@
 // The colour dialog of the Windows build where it cannot be shown: that
 // counts as Cancel.
 
+#include "colorliterals.h"
 #include "dialogs.h"
 #include "forms.h"
 #include "vcl/msw/peer.h"
@@ -47,7 +48,7 @@ TEST_CASE("a colour dialog whose owner's window is gone counts as Cancel and cha
 {
     TForm form(nullptr);
     auto *dialog = new TColorDialog(&form);
-    dialog->SetColor(0x0000FF00);
+    dialog->SetColor(ColorLiterals::ColorRef(0x00, 0xFF, 0x00));
     const std::vector<String> custom{u"ColorA=123456", u"ColorB=ABCDEF"};
     dialog->SetCustomColors(custom);
 
@@ -59,6 +60,6 @@ TEST_CASE("a colour dialog whose owner's window is gone counts as Cancel and cha
     DialogWatch watch;
     CHECK_FALSE(dialog->Execute());
     CHECK_FALSE(watch.Opened());
-    CHECK(dialog->Color() == 0x0000FF00);
+    CHECK(dialog->Color() == ColorLiterals::ColorRef(0x00, 0xFF, 0x00));
     CHECK(dialog->CustomColors() == custom);
 }

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr ARGB Green = 0xFF00FF00;
+constexpr ARGB Green = ColorLiterals::Argb(0x00, 0xFF, 0x00);
 constexpr int Width = 324;
 constexpr int Height = 222;
 
@@ -25,7 +25,7 @@ constexpr int Height = 222;
 ARGB SystemColor(int index)
 {
     const COLORREF c = GetSysColor(index);
-    return 0xFF000000u | (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+    return ColorLiterals::Argb(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
 // The panel's colours: the fill and the scheme's bevel colours.
@@ -106,7 +106,7 @@ std::string OffTheGeometry(const std::vector<ARGB> &pixels)
             if (!ShapeGeometry::OnFrame(x, y) && (nearEdge || inBand))
                 continue;
             const auto expected = ShapeGeometry::PanelPixel(Width, Height, x, y);
-            const ARGB got = pixels[y * Width + x];
+            const ARGB got = pixels[std::size_t(y * Width + x)];
             if (got == ColorOf(expected.region) || got == ColorOf(expected.alternative))
                 continue;
             if (++count <= 8)
@@ -129,7 +129,7 @@ double BandWidthError(const std::vector<ARGB> &pixels)
             const auto e = ShapeGeometry::PanelPixel(Width, Height, x, y);
             expected += (e.region == ShapeGeometry::Region::Band ? 0.5 : 0) +
                         (e.alternative == ShapeGeometry::Region::Band ? 0.5 : 0);
-            got += pixels[y * Width + x] == ColorOf(ShapeGeometry::Region::Band);
+            got += pixels[std::size_t(y * Width + x)] == ColorOf(ShapeGeometry::Region::Band);
         }
     }
     // Ramanujan's approximation of the ellipse's perimeter.

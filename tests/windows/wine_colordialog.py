@@ -1,14 +1,11 @@
 """The system's colour dialog as ovalora.exe opens it under Wine: what the
 user picks there, and what it keeps between openings."""
 
-import os
-import sys
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-
-from shapecheck import ELLIPSE_CENTER, GREEN  # noqa: E402
-from winesession import WineSession, wait_until  # noqa: E402
+from desktop.shape import ELLIPSE_CENTER, GREEN
+from desktop.waits import wait_until
+from desktop.wine import WineSession
 
 RED = (0xFF, 0x00, 0x00)
 YELLOW = (0xFF, 0xFF, 0x00)

@@ -1,14 +1,11 @@
 """ovalora.exe's main window under Wine, as Windows, the window manager and
 the user see it."""
 
-import os
-import sys
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-
-from shapecheck import ELLIPSE_CENTER, GREEN, WHITE, check_client_area  # noqa: E402
-from winesession import WineSession, read_until, wait_until  # noqa: E402
+from desktop.shape import ELLIPSE_CENTER, GREEN, WHITE, check_client_area
+from desktop.waits import read_until, wait_until
+from desktop.wine import WineSession
 
 CAPTION = "GDI+ Ovalora"
 

@@ -1,14 +1,21 @@
 #include "gdiplus/core/gdipbookkeeping.h"
 
-#include "gdiplus/gdipapi.h"
+#include <array>
+#include <cstddef>
 
 namespace {
+
+using GdiplusDiagnostics::DeletionsKept;
+using GdiplusDiagnostics::TObjectKind;
 
 struct Counts
 {
     int startups = 0;
     int liveObjects = 0;
     int refusedCalls = 0;
+    // A ring: the next deletion goes to deletions[deletionCount % DeletionsKept].
+    std::array<TObjectKind, DeletionsKept> deletions{};
+    std::size_t deletionCount = 0;
 };
 
 Counts &Tallies()
@@ -45,9 +52,12 @@ void Created()
     ++Tallies().liveObjects;
 }
 
-void Deleted()
+void Deleted(TObjectKind kind)
 {
-    --Tallies().liveObjects;
+    Counts &c = Tallies();
+    --c.liveObjects;
+    c.deletions[c.deletionCount % DeletionsKept] = kind;
+    ++c.deletionCount;
 }
 
 } // namespace GdiplusBookkeeping
@@ -67,6 +77,17 @@ int RefusedCallCount()
 bool IsRunning()
 {
     return Tallies().startups > 0;
+}
+
+std::vector<TObjectKind> RecentDeletions()
+{
+    const Counts &c = Tallies();
+    const std::size_t kept = DeletionsKept;
+    const std::size_t first = c.deletionCount > kept ? c.deletionCount - kept : 0;
+    std::vector<TObjectKind> kinds;
+    for (std::size_t i = first; i < c.deletionCount; ++i)
+        kinds.push_back(c.deletions[i % DeletionsKept]);
+    return kinds;
 }
 
 } // namespace GdiplusDiagnostics

@@ -1,8 +1,12 @@
 #pragma once
 
 // What both flat implementations count for GdiplusDiagnostics: start-ups in
-// force, objects alive, calls refused while the library is down. All of it
-// belongs to the user-interface thread.
+// force, objects alive, calls refused while the library is down, and the
+// kinds of the last objects deleted. All of it belongs to the user-interface
+// thread.
+
+#include "gdiplus/gdipapi.h"
+
 namespace GdiplusBookkeeping {
 
 void Started();
@@ -12,6 +16,6 @@ void Stopped();
 bool Admit();
 
 void Created();
-void Deleted();
+void Deleted(GdiplusDiagnostics::TObjectKind kind);
 
 } // namespace GdiplusBookkeeping

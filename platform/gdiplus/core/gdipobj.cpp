@@ -6,76 +6,76 @@ GdiplusScope::GdiplusScope()
     // left as they are. The status is not looked at: with the library down,
     // every later call says so itself.
     const GdiplusStartupInput input;
-    GdiplusStartup(&token, &input, nullptr);
+    GdiplusStartup(&FToken, &input, nullptr);
 }
 
 GdiplusScope::~GdiplusScope()
 {
     // The wrappers create no generic font families or string formats unless
     // asked, and nothing here asks, so there is nothing to release first.
-    GdiplusShutdown(token);
+    GdiplusShutdown(FToken);
 }
 
 TStatus TGPBase::SetStatus(TStatus status)
 {
-    lastResult = status;
+    FLastResult = status;
     return status;
 }
 
 TGPPen::TGPPen(ARGB color, REAL width, TUnit unit)
 {
-    SetStatus(GdipCreatePen1(color, width, unit, &nativePen));
+    SetStatus(GdipCreatePen1(color, width, unit, &FNativePen));
 }
 
 TGPPen::~TGPPen()
 {
-    GdipDeletePen(nativePen);
+    GdipDeletePen(FNativePen);
 }
 
 TStatus TGPPen::SetColor(ARGB color)
 {
-    return SetStatus(GdipSetPenColor(nativePen, color));
+    return SetStatus(GdipSetPenColor(FNativePen, color));
 }
 
 TStatus TGPPen::SetWidth(REAL width)
 {
-    return SetStatus(GdipSetPenWidth(nativePen, width));
+    return SetStatus(GdipSetPenWidth(FNativePen, width));
 }
 
 TGPBrush::~TGPBrush()
 {
-    GdipDeleteBrush(nativeBrush);
+    GdipDeleteBrush(FNativeBrush);
 }
 
 TGPSolidBrush::TGPSolidBrush(ARGB color)
 {
-    SetStatus(GdipCreateSolidFill(color, &nativeBrush));
+    SetStatus(GdipCreateSolidFill(color, &FNativeBrush));
 }
 
 TGPGraphics::TGPGraphics(HDC hdc)
 {
-    SetStatus(GdipCreateFromHDC(hdc, &nativeGraphics));
+    SetStatus(GdipCreateFromHDC(hdc, &FNativeGraphics));
 }
 
 TGPGraphics::~TGPGraphics()
 {
-    GdipDeleteGraphics(nativeGraphics);
+    GdipDeleteGraphics(FNativeGraphics);
 }
 
 TStatus TGPGraphics::FillEllipse(const TGPBrush *brush, const TGPRect &rect)
 {
-    return SetStatus(GdipFillEllipseI(nativeGraphics, brush ? brush->nativeBrush : nullptr, rect.X,
-                                      rect.Y, rect.Width, rect.Height));
+    return SetStatus(GdipFillEllipseI(FNativeGraphics, brush ? brush->FNativeBrush : nullptr,
+                                      rect.X, rect.Y, rect.Width, rect.Height));
 }
 
 TStatus TGPGraphics::DrawEllipse(const TGPPen *pen, const TGPRect &rect)
 {
-    return SetStatus(GdipDrawEllipseI(nativeGraphics, pen ? pen->nativePen : nullptr, rect.X,
+    return SetStatus(GdipDrawEllipseI(FNativeGraphics, pen ? pen->FNativePen : nullptr, rect.X,
                                       rect.Y, rect.Width, rect.Height));
 }
 
 TStatus TGPGraphics::DrawRectangle(const TGPPen *pen, const TGPRect &rect)
 {
-    return SetStatus(GdipDrawRectangleI(nativeGraphics, pen ? pen->nativePen : nullptr, rect.X,
+    return SetStatus(GdipDrawRectangleI(FNativeGraphics, pen ? pen->FNativePen : nullptr, rect.X,
                                         rect.Y, rect.Width, rect.Height));
 }

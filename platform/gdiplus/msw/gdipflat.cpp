@@ -34,6 +34,7 @@ GDIP_IMPORT GdipDrawRectangleI(GpGraphics *graphics, GpPen *pen, INT x, INT y, I
 namespace {
 
 using GdiplusBookkeeping::Admit;
+using GdiplusDiagnostics::TObjectKind;
 
 // The token of the one start-up that reached the library, 0 while it is down.
 ULONG_PTR libraryToken = 0;
@@ -54,17 +55,18 @@ template <typename T, typename Call> GpStatus CreateCounted(T **out, Call &&call
 
 // An object deleted after the shut-down went with the library: it is no
 // longer counted, and the library is not asked.
-template <typename T, typename Call> GpStatus DeleteCounted(T *object, Call &&call)
+template <typename T, typename Call>
+GpStatus DeleteCounted(T *object, TObjectKind kind, Call &&call)
 {
     if (!object)
         return InvalidParameter;
     if (!Admit()) {
-        GdiplusBookkeeping::Deleted();
+        GdiplusBookkeeping::Deleted(kind);
         return GdiplusNotInitialized;
     }
     const GpStatus status = call();
     if (status == Ok)
-        GdiplusBookkeeping::Deleted();
+        GdiplusBookkeeping::Deleted(kind);
     return status;
 }
 
@@ -109,7 +111,8 @@ GpStatus GdipCreateFromHDC(HDC hdc, GpGraphics **graphics)
 
 GpStatus GdipDeleteGraphics(GpGraphics *graphics)
 {
-    return DeleteCounted(graphics, [&] { return Dll::GdipDeleteGraphics(graphics); });
+    return DeleteCounted(graphics, TObjectKind::Graphics,
+                         [&] { return Dll::GdipDeleteGraphics(graphics); });
 }
 
 GpStatus GdipCreatePen1(ARGB color, REAL width, GpUnit unit, GpPen **pen)
@@ -129,7 +132,7 @@ GpStatus GdipSetPenWidth(GpPen *pen, REAL width)
 
 GpStatus GdipDeletePen(GpPen *pen)
 {
-    return DeleteCounted(pen, [&] { return Dll::GdipDeletePen(pen); });
+    return DeleteCounted(pen, TObjectKind::Pen, [&] { return Dll::GdipDeletePen(pen); });
 }
 
 GpStatus GdipCreateSolidFill(ARGB color, GpSolidFill **brush)
@@ -139,7 +142,7 @@ GpStatus GdipCreateSolidFill(ARGB color, GpSolidFill **brush)
 
 GpStatus GdipDeleteBrush(GpBrush *brush)
 {
-    return DeleteCounted(brush, [&] { return Dll::GdipDeleteBrush(brush); });
+    return DeleteCounted(brush, TObjectKind::Brush, [&] { return Dll::GdipDeleteBrush(brush); });
 }
 
 GpStatus GdipFillEllipseI(GpGraphics *graphics, GpBrush *brush, INT x, INT y, INT width, INT height)

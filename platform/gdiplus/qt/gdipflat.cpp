@@ -27,6 +27,7 @@ struct GpGraphics
 namespace {
 
 using GdiplusBookkeeping::Admit;
+using GdiplusDiagnostics::TObjectKind;
 
 QColor ToQColor(ARGB argb)
 {
@@ -66,9 +67,9 @@ template <typename T> T *Track(T *object)
     return object;
 }
 
-template <typename T> void Untrack(T *object)
+template <typename T> void Untrack(T *object, TObjectKind kind)
 {
-    GdiplusBookkeeping::Deleted();
+    GdiplusBookkeeping::Deleted(kind);
     delete object;
 }
 
@@ -118,7 +119,7 @@ GpStatus GdipDeleteGraphics(GpGraphics *graphics)
         return InvalidParameter;
     const bool up = Admit();
     graphics->painter->restore();
-    Untrack(graphics);
+    Untrack(graphics, TObjectKind::Graphics);
     return up ? Ok : GdiplusNotInitialized;
 }
 
@@ -166,7 +167,7 @@ GpStatus GdipDeletePen(GpPen *pen)
     if (!pen)
         return InvalidParameter;
     const bool up = Admit();
-    Untrack(pen);
+    Untrack(pen, TObjectKind::Pen);
     return up ? Ok : GdiplusNotInitialized;
 }
 
@@ -186,7 +187,7 @@ GpStatus GdipDeleteBrush(GpBrush *brush)
     if (!brush)
         return InvalidParameter;
     const bool up = Admit();
-    Untrack(brush);
+    Untrack(brush, TObjectKind::Brush);
     return up ? Ok : GdiplusNotInitialized;
 }
 

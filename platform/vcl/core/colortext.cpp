@@ -1,5 +1,6 @@
 #include "vcl/core/colortext.h"
 
+#include "vcl/core/colorlayouts.h"
 #include "vcl/core/hslcolor.h"
 
 #include <algorithm>
@@ -277,8 +278,7 @@ std::optional<TColor> FromHex(std::u16string_view s)
         return std::nullopt;
     const std::uint32_t v = hex->value;
     if (hex->count == 6)
-        return PackRgb(
-            TRgb{std::uint8_t(v >> 16), std::uint8_t(v >> 8 & 0xFF), std::uint8_t(v & 0xFF)});
+        return ColorFromRrggbb(v);
     if (hex->count == 3 && hex->prefixed)
         return PackRgb(TRgb{std::uint8_t((v >> 8 & 0xF) * 17), std::uint8_t((v >> 4 & 0xF) * 17),
                             std::uint8_t((v & 0xF) * 17)});
@@ -387,9 +387,7 @@ std::optional<TColor> FromName(std::u16string_view s)
                          [](const NamedColor &c, std::string_view n) { return c.name < n; });
     if (found == std::end(CssColors) || found->name != name)
         return std::nullopt;
-    const std::uint32_t v = found->rgb;
-    return PackRgb(
-        TRgb{std::uint8_t(v >> 16), std::uint8_t(v >> 8 & 0xFF), std::uint8_t(v & 0xFF)});
+    return ColorFromRrggbb(found->rgb);
 }
 
 } // namespace

@@ -52,6 +52,15 @@ TPublisher::Entry TPublisher::Find(TPersistent &object, std::u16string_view name
     return std::move(publisher.FFound);
 }
 
+std::vector<String> TPublisher::FieldNames(TPersistent &object)
+{
+    std::vector<String> names;
+    TPublisher publisher(u"");
+    publisher.FFieldNames = &names;
+    object.Publish(publisher);
+    return names;
+}
+
 bool TPublisher::Matches(std::u16string_view name) const
 {
     return SameText(name, FName);

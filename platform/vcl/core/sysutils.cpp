@@ -43,7 +43,7 @@ String Utf8ToString(std::string_view text)
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        int length = 0;
+        std::size_t length = 0;
         char32_t c = 0;
         char32_t least = 0;
         if (lead < 0x80) {
@@ -61,7 +61,7 @@ String Utf8ToString(std::string_view text)
             ++i;
             continue;
         }
-        int taken = 1;
+        std::size_t taken = 1;
         while (taken < length && i + taken < text.size() &&
                (static_cast<unsigned char>(text[i + taken]) & 0xC0) == 0x80) {
             c = c << 6 | (static_cast<unsigned char>(text[i + taken]) & 0x3F);

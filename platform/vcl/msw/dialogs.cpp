@@ -2,6 +2,7 @@
 
 #include "vcl/controls.h"
 #include "vcl/core/backend.h"
+#include "vcl/core/colorlayouts.h"
 #include "vcl/core/placement.h"
 #include "vcl/msw/peer.h"
 
@@ -56,12 +57,12 @@ bool ExecuteColorDialog(TComponent *owner, TColorChoice &choice)
         return false;
     COLORREF custom[CustomColorCount];
     for (int i = 0; i < CustomColorCount; ++i)
-        custom[i] = choice.CustomColors[i];
+        custom[i] = choice.CustomColors[std::size_t(i)];
 
     CHOOSECOLORW choose{};
     choose.lStructSize = sizeof(choose);
     choose.hwndOwner = OwnerWindow(owner);
-    choose.rgbResult = static_cast<COLORREF>(choice.Color);
+    choose.rgbResult = ToColorRef(choice.Color);
     choose.lpCustColors = custom;
     choose.Flags = CC_RGBINIT | CC_ENABLEHOOK;
     if (choice.FullOpen)
@@ -72,8 +73,8 @@ bool ExecuteColorDialog(TComponent *owner, TColorChoice &choice)
 
     if (!ChooseColorW(&choose))
         return false;
-    choice.Color = static_cast<TColor>(choose.rgbResult & 0xFFFFFF);
+    choice.Color = ColorFromColorRef(choose.rgbResult);
     for (int i = 0; i < CustomColorCount; ++i)
-        choice.CustomColors[i] = custom[i];
+        choice.CustomColors[std::size_t(i)] = custom[i];
     return true;
 }

@@ -1,6 +1,7 @@
 // The window of a form: a top-level window of the back end's form class,
 // with the program icon.
 
+#include "vcl/core/colorlayouts.h"
 #include "vcl/core/placement.h"
 #include "vcl/forms.h"
 #include "vcl/graphics.h"
@@ -159,7 +160,7 @@ protected:
         case WM_ERASEBKGND: {
             RECT client{};
             GetClientRect(Handle(), &client);
-            HBRUSH brush = CreateSolidBrush(static_cast<COLORREF>(ColorToRGB(FColor)));
+            HBRUSH brush = CreateSolidBrush(ToColorRef(ColorToRGB(FColor)));
             FillRect(reinterpret_cast<HDC>(wParam), &client, brush);
             DeleteObject(brush);
             return 1;
@@ -205,7 +206,8 @@ private:
     TSize Insets() const
     {
         RECT frame{0, 0, 0, 0};
-        AdjustWindowRectEx(&frame, FStyle, FALSE, GetWindowLongW(Handle(), GWL_EXSTYLE));
+        AdjustWindowRectEx(&frame, static_cast<DWORD>(FStyle), FALSE,
+                           static_cast<DWORD>(GetWindowLongW(Handle(), GWL_EXSTYLE)));
         return TSize{frame.right - frame.left, frame.bottom - frame.top};
     }
 
@@ -221,8 +223,8 @@ private:
     void SetFrameFor(TSize size, UINT flags)
     {
         RECT frame{0, 0, size.cx, size.cy};
-        AdjustWindowRectEx(&frame, GetWindowLongW(Handle(), GWL_STYLE), FALSE,
-                           GetWindowLongW(Handle(), GWL_EXSTYLE));
+        AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(Handle(), GWL_STYLE)), FALSE,
+                           static_cast<DWORD>(GetWindowLongW(Handle(), GWL_EXSTYLE)));
         SetWindowPos(Handle(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | flags);
     }

@@ -1,6 +1,5 @@
 #include "vcl/qt/convert.h"
 
-#include "vcl/core/colortext.h"
 #include "vcl/graphics.h"
 
 #include <QGuiApplication>
@@ -28,15 +27,12 @@ QColor ColorToQColor(TColor color)
         return role == QPalette::NoRole ? QColor(Qt::black)
                                         : QGuiApplication::palette().color(role);
     }
-    return ToQColor(UnpackRgb(color));
+    const TRgb rgb = UnpackRgb(color);
+    return QColor(rgb.Red, rgb.Green, rgb.Blue);
 }
 
 TColor QColorToColor(const QColor &color)
 {
-    return PackRgb(ToRgb(color));
-}
-
-QString HexName(const QColor &color)
-{
-    return ToQString(HexColorText(QColorToColor(color)));
+    return PackRgb(
+        TRgb{std::uint8_t(color.red()), std::uint8_t(color.green()), std::uint8_t(color.blue())});
 }

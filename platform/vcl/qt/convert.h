@@ -38,17 +38,3 @@ QPalette::ColorRole SystemColorRole(TColor color);
 QColor ColorToQColor(TColor color);
 // The plain colour of a QColor; its alpha is dropped.
 TColor QColorToColor(const QColor &color);
-
-inline QColor ToQColor(TRgb rgb)
-{
-    return QColor(rgb.Red, rgb.Green, rgb.Blue);
-}
-
-// Its alpha is dropped.
-inline TRgb ToRgb(const QColor &color)
-{
-    return TRgb{std::uint8_t(color.red()), std::uint8_t(color.green()), std::uint8_t(color.blue())};
-}
-
-// "#RRGGBB" in capitals; alpha is dropped.
-QString HexName(const QColor &color);

@@ -1,10 +1,11 @@
 // The colour dialog on Linux: our own, shown modally over its owner.
 
+#include "colordialog/colorchoicedialog.h"
 #include "vcl/controls.h"
 #include "vcl/core/backend.h"
-#include "vcl/qt/colorchoicedialog.h"
 #include "vcl/qt/convert.h"
 #include "vcl/qt/peer.h"
+#include "vcl/qt/placement.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -22,7 +23,8 @@ bool ExecuteColorDialog(TComponent *owner, TColorChoice &choice)
                               choice.FullOpen, choice.PreventFullOpen);
     // Placed before its native window exists: Qt fixes a window's gravity
     // when it creates it, and a later move would be off by the frame.
-    dialog->Place();
+    dialog->Place({[](const QWidget &window) { return ExpectedFrameMargins(window, true); },
+                   CompositorPlacesWindows()});
     const int result = dialog->exec();
     // The owner may have gone, and the dialog with it, while the dialog ran.
     if (!dialog)

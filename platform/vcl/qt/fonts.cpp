@@ -21,9 +21,10 @@ void SubstituteWindowsFamilies()
         for (const TFontSubstitution &entry : FontSubstitutions()) {
             QStringList substitutes;
             for (std::u16string_view substitute : entry.Substitutes)
-                substitutes.append(QString::fromUtf16(substitute.data(), substitute.size()));
+                substitutes.append(
+                    QString::fromUtf16(substitute.data(), qsizetype(substitute.size())));
             for (std::u16string_view face : entry.Faces)
-                QFont::insertSubstitutions(QString::fromUtf16(face.data(), face.size()),
+                QFont::insertSubstitutions(QString::fromUtf16(face.data(), qsizetype(face.size())),
                                            substitutes);
         }
         return true;

@@ -9,6 +9,9 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QMargins>
+#include <QPointer>
+#include <functional>
 
 class ColorExchange;
 class PickMagnifier;
@@ -28,6 +31,18 @@ class LumSlider;
 class SwatchGrid;
 } // namespace colorchoice
 
+// What the window system tells of the dialog's frame; the caller that shows
+// the dialog knows it.
+struct DialogFrame
+{
+    // The frame round the dialog as the window manager put it there, or
+    // until it has, the one it is expected to give the dialog.
+    std::function<QMargins(const QWidget &dialog)> margins;
+    // True where the compositor places windows and the dialog cannot
+    // (Wayland).
+    bool compositorPlaces = false;
+};
+
 class ColorChoiceDialog : public QDialog
 {
     Q_OBJECT
@@ -46,8 +61,8 @@ public:
     // Sizes the dialog to the work area of its owner's monitor and places
     // it there: centred across the monitor, a third of the free height
     // down, moved only as far as needed to lie inside the work area. Call
-    // before it is shown.
-    void Place();
+    // before it is shown; the frame serves again when the dialog grows.
+    void Place(DialogFrame frame);
 
     // Refuses while the hex field holds text that is no colour.
     void accept() override;
@@ -65,6 +80,8 @@ private:
     // Its natural size, or with the forms scrolled where that size and
     // the frame do not fit into workArea; an invalid workArea has room.
     void FitInto(const QRect &workArea, const QMargins &frame);
+    // The frame as Place was told it, none before.
+    QMargins FrameMargins() const;
     void SetRgb(const QColor &color);
     void SetHsl(double hue, double sat, double lum);
     void ClearSelection();
@@ -84,6 +101,8 @@ private:
     void BuildUiExchange();
     void UpdatePickButton();
     void StartPicking();
+    // However a pick ends: the button back, and the focus where it was.
+    void EndPicking();
     void ShowHovered(const QColor &color);
     void RestoreBeforePicking();
     // A colour from outside becomes the current one, as a swatch click does.
@@ -100,6 +119,7 @@ private:
         int custom = -1;
     };
 
+    DialogFrame FFrame;
     HslColor FColor;
     QColor FInitial;
     CustomColorSlots FCustomColors;
@@ -135,4 +155,5 @@ private:
     PickMagnifier *FMagnifier = nullptr;
     ColorExchange *FExchange = nullptr;
     Chosen FBeforePicking;
+    QPointer<QWidget> FFocusBeforePicking;
 };

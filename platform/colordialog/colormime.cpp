@@ -1,7 +1,7 @@
-#include "vcl/qt/colormime.h"
+#include "colordialog/colormime.h"
 
+#include "colordialog/colorconvert.h"
 #include "vcl/core/colortext.h"
-#include "vcl/qt/convert.h"
 
 #include <QMimeData>
 #include <QPainter>
@@ -19,10 +19,10 @@ QMimeData *ColorMimeData(const QColor &color)
 
 std::optional<QColor> ColorFromText(const QString &text)
 {
-    const std::optional<TColor> color = ParseColorText(FromQString(text));
+    const std::optional<TColor> color = ParseColorText(text.toStdU16String());
     if (!color)
         return std::nullopt;
-    return ColorToQColor(*color);
+    return ToQColor(UnpackRgb(*color));
 }
 
 std::optional<QColor> ColorFromMimeData(const QMimeData *data)

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPoint>
+#include <QString>
 #include <memory>
 
 class ColorPortal;
@@ -24,7 +25,8 @@ public:
     explicit ScreenColorPicker(QWidget *owner);
     ~ScreenColorPicker() override;
 
-    // Whether picking can start in this session; Reason says why not.
+    // Whether picking can start in this session; Reason says why not, or
+    // why the last Start did not start it.
     bool CanPick() const;
     QString Reason() const;
     bool Picking() const { return FPicking; }
@@ -61,4 +63,5 @@ private:
     QColor FUnder;
     QPoint FAt;
     QImage FAround;
+    QString FRefusal;
 };

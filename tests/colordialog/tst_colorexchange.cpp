@@ -1,10 +1,11 @@
 // Colours in and out of the colour dialog: drops, the clipboard, a double
 // click, and the screen picker's button where it cannot pick.
 
+#include "colordialog/colorchoicedialog.h"
+#include "colordialog/colormime.h"
+#include "colordialog/colorportal.h"
+#include "colorliterals.h"
 #include "dialogdriver.h"
-#include "vcl/qt/colorchoicedialog.h"
-#include "vcl/qt/colormime.h"
-#include "vcl/qt/colorportal.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -28,6 +29,8 @@
 #include <unistd.h>
 
 namespace {
+
+using ColorLiterals::ColorRefValue;
 
 struct Opened
 {
@@ -162,21 +165,21 @@ void tst_ColorExchange::drops()
 void tst_ColorExchange::dropOnACustomSlotStoresItThereAlone()
 {
     CustomColorSlots custom = UnsetSlots();
-    custom[0] = 0x0000FF; // red, as COLORREF
+    custom[0] = ColorRefValue(0xFF, 0x00, 0x00);
     const Opened d = Open(Initial, custom);
     // Slot 2 is where Add goes, the first unset one; a set slot is replaced.
     QVERIFY(Drop(Named(d.get(), "Custom color 2, unset"), QVariant(Brick)));
     QVERIFY(Drop(Named(d.get(), "Custom color 1, #FF0000"), QVariant("#00FF00")));
     QCOMPARE(d->Color(), Initial);
     CustomColorSlots expected = UnsetSlots();
-    expected[0] = 0x00FF00;
-    expected[1] = 0x2010C8;
+    expected[0] = ColorRefValue(0x00, 0xFF, 0x00);
+    expected[1] = ColorRefValue(0xC8, 0x10, 0x20);
     QCOMPARE(d->CustomColors(), expected);
     QVERIFY(Named(d.get(), "Custom color 2, #C81020"));
     // As after Add there, Add moves on to the next unset slot.
     QTest::mouseClick(Button(d.get(), "Define Custom Colors >>"), Qt::LeftButton);
     QTest::mouseClick(Button(d.get(), "Add to Custom Colors"), Qt::LeftButton);
-    expected[2] = 0x563412;
+    expected[2] = ColorRefValue(0x12, 0x34, 0x56);
     QCOMPARE(d->CustomColors(), expected);
 }
 
@@ -290,7 +293,7 @@ void tst_ColorExchange::copy()
     QFETCH(QString, focus);
     QFETCH(QString, expected);
     CustomColorSlots custom = UnsetSlots();
-    custom[1] = 0x2010C8;
+    custom[1] = ColorRefValue(0xC8, 0x10, 0x20);
     const Opened d = Open(Initial, custom);
     QApplication::clipboard()->setText("before");
     QWidget *widget = Named(d.get(), focus);
@@ -314,7 +317,7 @@ void tst_ColorExchange::doubleClickConfirms()
     for (const bool set : {true, false}) {
         CustomColorSlots custom = UnsetSlots();
         if (set)
-            custom[0] = 0x2010C8;
+            custom[0] = ColorRefValue(0xC8, 0x10, 0x20);
         const Opened d = Open(Initial, custom);
         QWidget *swatch = Named(d.get(), set ? "Custom color 1, #C81020" : "Custom color 1, unset");
         QTest::mouseDClick(swatch, Qt::LeftButton);
@@ -364,7 +367,7 @@ void tst_ColorExchange::altWithALetterIsNoTyping()
 {
     // Every slot set: Add is disabled, and Alt+A is no mnemonic.
     CustomColorSlots custom;
-    custom.fill(0x563412);
+    custom.fill(ColorRefValue(0x12, 0x34, 0x56));
     const Opened d = Open(Initial, custom);
     QTest::mouseClick(Button(d.get(), "Define Custom Colors >>"), Qt::LeftButton);
     QVERIFY(!Button(d.get(), "Add to Custom Colors")->isEnabled());

@@ -1,4 +1,4 @@
-#include "vcl/qt/dialogbuttons.h"
+#include "colordialog/dialogbuttons.h"
 
 #include <QAbstractButton>
 #include <QApplication>

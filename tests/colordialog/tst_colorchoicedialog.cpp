@@ -1,8 +1,9 @@
 // The colour-choice dialog on its own: what it preselects, how its controls
 // stay in step, the custom slots, its two forms and its keyboard paths.
 
+#include "colordialog/colorchoicedialog.h"
+#include "colorliterals.h"
 #include "dialogdriver.h"
-#include "vcl/qt/colorchoicedialog.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -115,7 +116,8 @@ QImage Rendered(QWidget *w, qreal scale)
 
 std::uint32_t ToColorRef(const QColor &c)
 {
-    return std::uint32_t(c.red()) | std::uint32_t(c.green()) << 8 | std::uint32_t(c.blue()) << 16;
+    return ColorLiterals::ColorRefValue(std::uint8_t(c.red()), std::uint8_t(c.green()),
+                                        std::uint8_t(c.blue()));
 }
 
 } // namespace
@@ -479,9 +481,9 @@ void tst_ColorChoiceDialog::addByMnemonicTakesTheColorShown()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
     // No wait: the keys come as fast as a user or a script may type them.
     for (int key : after) {
-        const auto modifiers = Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key & ~Qt::KeyboardModifierMask),
-                        modifiers);
+        const auto modifiers = Qt::KeyboardModifiers(unsigned(key) & Qt::KeyboardModifierMask);
+        QTest::keyClick(QApplication::focusWidget(),
+                        Qt::Key(unsigned(key) & ~Qt::KeyboardModifierMask), modifiers);
     }
     QVERIFY(!d->isVisible());
     QCOMPARE(d->result(), accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
@@ -958,8 +960,8 @@ void tst_ColorChoiceDialog::keyboardOnly()
     for (int key : keys) {
         QWidget *target = QApplication::focusWidget();
         QVERIFY2(target, "nothing has the keyboard focus");
-        const auto modifiers = Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask);
-        QTest::keyClick(target, Qt::Key(key & ~Qt::KeyboardModifierMask), modifiers);
+        const auto modifiers = Qt::KeyboardModifiers(unsigned(key) & Qt::KeyboardModifierMask);
+        QTest::keyClick(target, Qt::Key(unsigned(key) & ~Qt::KeyboardModifierMask), modifiers);
         // A mnemonic presses its button with a short animation.
         if (modifiers)
             QTest::qWait(150);

@@ -1,19 +1,18 @@
-#include "vcl/qt/colorchoicedialog.h"
+#include "colordialog/colorchoicedialog.h"
 
+#include "colordialog/basiccolors.h"
+#include "colordialog/clampingspinbox.h"
+#include "colordialog/colorconvert.h"
+#include "colordialog/colorexchange.h"
+#include "colordialog/colormime.h"
+#include "colordialog/colorsample.h"
+#include "colordialog/dialogbuttons.h"
+#include "colordialog/gradientslider.h"
+#include "colordialog/pickmagnifier.h"
+#include "colordialog/screenpicker.h"
+#include "colordialog/swatchgrid.h"
 #include "vcl/core/colortext.h"
 #include "vcl/core/placement.h"
-#include "vcl/qt/basiccolors.h"
-#include "vcl/qt/clampingspinbox.h"
-#include "vcl/qt/colorexchange.h"
-#include "vcl/qt/colormime.h"
-#include "vcl/qt/colorsample.h"
-#include "vcl/qt/convert.h"
-#include "vcl/qt/dialogbuttons.h"
-#include "vcl/qt/gradientslider.h"
-#include "vcl/qt/pickmagnifier.h"
-#include "vcl/qt/placement.h"
-#include "vcl/qt/screenpicker.h"
-#include "vcl/qt/swatchgrid.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -34,22 +33,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 using namespace colorchoice;
 
 namespace {
-
-std::uint32_t ColorRefOf(const QColor &color)
-{
-    return static_cast<std::uint32_t>(QColorToColor(color));
-}
-
-std::optional<QColor> ColorOfRef(std::uint32_t value)
-{
-    if (value > 0xFFFFFF)
-        return std::nullopt;
-    return ColorToQColor(static_cast<TColor>(value));
-}
 
 QString CustomName(int slot, const std::optional<QColor> &color)
 {
@@ -64,11 +52,16 @@ std::optional<QColor> ParseColorText(const QString &text)
     return ColorFromText(text);
 }
 
+TRect CoreRect(const QRect &rect)
+{
+    return Bounds(rect.x(), rect.y(), rect.width(), rect.height());
+}
+
 // An outer frame moved into the screen's work area as far as needed.
 QPoint FitInsideScreen(const QRect &frame, const QScreen &screen)
 {
-    const TPoint at = FitInside(FromQRect(frame), FromQRect(screen.availableGeometry()),
-                                FromQRect(screen.geometry()));
+    const TPoint at = FitInside(CoreRect(frame), CoreRect(screen.availableGeometry()),
+                                CoreRect(screen.geometry()));
     return QPoint(at.X, at.Y);
 }
 
@@ -127,21 +120,27 @@ QColor ColorChoiceDialog::Color() const
     return ToQColor(FColor.Rgb());
 }
 
-void ColorChoiceDialog::Place()
+void ColorChoiceDialog::Place(DialogFrame frame)
 {
+    FFrame = std::move(frame);
     const QWidget *owner = parentWidget();
     const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QMargins frame = ExpectedFrameMargins(*this, true);
-    FitInto(screen->availableGeometry(), frame);
+    const QMargins frameMargins = FrameMargins();
+    FitInto(screen->availableGeometry(), frameMargins);
     // Under Wayland the compositor places windows and draws their frames.
-    if (CompositorPlacesWindows())
+    if (FFrame.compositorPlaces)
         return;
-    const QSize outer = size().grownBy(frame);
+    const QSize outer = size().grownBy(frameMargins);
     const TPoint rule =
-        DialogPosition(FromQRect(screen->geometry()), TSize{outer.width(), outer.height()});
+        DialogPosition(CoreRect(screen->geometry()), TSize{outer.width(), outer.height()});
     move(FitInsideScreen(QRect(QPoint(rule.X, rule.Y), outer), *screen));
+}
+
+QMargins ColorChoiceDialog::FrameMargins() const
+{
+    return FFrame.margins ? FFrame.margins(*this) : QMargins();
 }
 
 void ColorChoiceDialog::FitInto(const QRect &workArea, const QMargins &frame)
@@ -456,7 +455,7 @@ void ColorChoiceDialog::ApplyHex()
     if (!color) {
         // Past six digits no further typing makes a colour of it: said at
         // once, not only when the field is left.
-        const std::optional<HexDigits> digits = ReadHexDigits(FromQString(FHexEdit->text()));
+        const std::optional<HexDigits> digits = ReadHexDigits(FHexEdit->text().toStdU16String());
         if (digits && digits->count > 6)
             MarkHex(true);
         return;
@@ -554,9 +553,9 @@ void ColorChoiceDialog::OpenFullForm()
         return;
     }
     const QPoint frameTopLeft = frameGeometry().topLeft();
-    const QMargins frame = ExpectedFrameMargins(*this, true);
+    const QMargins frame = FrameMargins();
     FitInto(screen->availableGeometry(), frame);
-    if (CompositorPlacesWindows())
+    if (FFrame.compositorPlaces)
         return;
     const QRect outer(frameTopLeft, size().grownBy(frame));
     move(FitInsideScreen(outer, *screen));
@@ -603,14 +602,12 @@ void ColorChoiceDialog::BuildUiExchange()
             &ColorChoiceDialog::UpdatePickButton);
     connect(FPicker, &ScreenColorPicker::Hovered, this, &ColorChoiceDialog::ShowHovered);
     connect(FPicker, &ScreenColorPicker::Picked, this, [this](const QColor &color) {
-        FMagnifier->hide();
         TakeColor(color);
-        UpdatePickButton();
+        EndPicking();
     });
     connect(FPicker, &ScreenColorPicker::Cancelled, this, [this] {
-        FMagnifier->hide();
         RestoreBeforePicking();
-        UpdatePickButton();
+        EndPicking();
     });
     FMagnifier = new PickMagnifier(this);
     UpdatePickButton();
@@ -654,8 +651,24 @@ void ColorChoiceDialog::UpdatePickButton()
 void ColorChoiceDialog::StartPicking()
 {
     FBeforePicking = {FColor, FBasicGrid->Selected(), FCustomGrid->Selected()};
+    // A swatch's grid, which hands the focus to its chosen swatch: the pick
+    // may choose another.
+    QWidget *focus = focusWidget();
+    if (auto *grid = qobject_cast<SwatchGrid *>(focus ? focus->parentWidget() : nullptr))
+        focus = grid;
+    FFocusBeforePicking = focus;
     FPicker->Start();
     UpdatePickButton();
+}
+
+void ColorChoiceDialog::EndPicking()
+{
+    FMagnifier->hide();
+    UpdatePickButton();
+    // Disabled while picking, the button passed the focus on.
+    if (FFocusBeforePicking && FFocusBeforePicking->isEnabled())
+        FFocusBeforePicking->setFocus(Qt::OtherFocusReason);
+    FFocusBeforePicking = nullptr;
 }
 
 void ColorChoiceDialog::ShowHovered(const QColor &color)

@@ -1,4 +1,4 @@
-#include "vcl/qt/colorportal.h"
+#include "colordialog/colorportal.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>

@@ -1,6 +1,6 @@
-#include "vcl/qt/colorexchange.h"
+#include "colordialog/colorexchange.h"
 
-#include "vcl/qt/colormime.h"
+#include "colordialog/colormime.h"
 
 #include <QAbstractButton>
 #include <QApplication>

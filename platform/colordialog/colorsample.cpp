@@ -1,7 +1,7 @@
-#include "vcl/qt/colorsample.h"
+#include "colordialog/colorsample.h"
 
-#include "vcl/qt/convert.h"
-#include "vcl/qt/devicepainter.h"
+#include "colordialog/colorconvert.h"
+#include "colordialog/devicepainter.h"
 
 #include <QAccessibleWidget>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "vcl/qt/devicepainter.h"
+#include "colordialog/devicepainter.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,6 +1,6 @@
 """ovalora.exe under Wine on a private X server, for end-to-end tests.
 
-A WineSession is an XSession (tests/e2e/xsession.py: Xvfb, a known
+A WineSession is an XSession (desktop.xsession: Xvfb, a known
 Xft.dpi, openbox) whose start() runs the Windows program under Wine, in the
 prefix that the tests' wine_prefix fixture made for this test run. Taking
 the session down also ends the prefix's wineserver, so the next session
@@ -26,14 +26,11 @@ caller waits for.
 
 import os
 import subprocess
-import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-
-from xsession import TIMEOUT, XSession, flat, read_until, wait_until  # noqa: E402
-
-__all__ = ["Capture", "WineSession", "exe_path", "read_until", "wait_until", "TIMEOUT"]
+from desktop.screenshots import Capture
+from desktop.waits import TIMEOUT
+from desktop.xsession import XSession
 
 
 def exe_path():
@@ -53,24 +50,6 @@ def wine_env():
 
 RECTANGLES = ("window", "client", "monitor", "primary", "work", "virtual")
 WS_VISIBLE = 0x10000000
-
-
-class Capture:
-    """A rectangle of a screenshot: pixel(x, y) in the rectangle's own
-    coordinates, width, height, and its pixels as bytes to compare."""
-
-    def __init__(self, image, left, top, right, bottom):
-        self.image, self.left, self.top = image, left, top
-        self.width, self.height = right - left, bottom - top
-        stride = image.width * 3
-        self.data = b"".join(image.data[y * stride + left * 3:y * stride + right * 3]
-                             for y in range(top, bottom))
-
-    def pixel(self, x, y):
-        return self.image.pixel(self.left + x, self.top + y)
-
-    def flat(self):
-        return flat(self.data)
 
 
 class WineSession(XSession):

@@ -1,9 +1,9 @@
-#include "vcl/qt/swatchgrid.h"
+#include "colordialog/swatchgrid.h"
 
-#include "vcl/qt/colorchoicedialog.h"
-#include "vcl/qt/convert.h"
-#include "vcl/qt/devicepainter.h"
-#include "vcl/qt/readingdirection.h"
+#include "colordialog/colorchoicedialog.h"
+#include "colordialog/colorconvert.h"
+#include "colordialog/devicepainter.h"
+#include "colordialog/readingdirection.h"
 
 #include <QAccessibleWidget>
 #include <QGridLayout>

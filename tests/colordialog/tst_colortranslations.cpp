@@ -2,8 +2,9 @@
 // mnemonics that do not clash and reach their controls, and right to left
 // laid out and painted as a mirror image.
 
+#include "colordialog/colorchoicedialog.h"
+#include "colorliterals.h"
 #include "dialogdriver.h"
-#include "vcl/qt/colorchoicedialog.h"
 #include "vcl/qt/translations.h"
 
 #include <QAbstractButton>
@@ -77,7 +78,8 @@ QString CaptionText(const QWidget *w)
 std::unique_ptr<ColorChoiceDialog> OpenDialog(bool fullOpen, const QColor &initial = Qt::green)
 {
     CustomColorSlots custom = UnsetSlots();
-    custom[0] = 0x563412; // one set slot, so its name with the colour shows too
+    custom[0] = ColorLiterals::ColorRefValue(
+        0x12, 0x34, 0x56); // one set slot, so its name with the colour shows too
     auto dialog = std::make_unique<ColorChoiceDialog>(nullptr, initial, custom, fullOpen, false);
     // OK and Cancel with the icons a Linux desktop's theme gives them, which
     // the offscreen platform's does not.

@@ -1,10 +1,10 @@
-#include "vcl/qt/gradientslider.h"
+#include "colordialog/gradientslider.h"
 
+#include "colordialog/colorchoicedialog.h"
+#include "colordialog/colorconvert.h"
+#include "colordialog/devicepainter.h"
+#include "colordialog/readingdirection.h"
 #include "vcl/core/hslcolor.h"
-#include "vcl/qt/colorchoicedialog.h"
-#include "vcl/qt/convert.h"
-#include "vcl/qt/devicepainter.h"
-#include "vcl/qt/readingdirection.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,4 +1,4 @@
-#include "vcl/qt/basiccolors.h"
+#include "colordialog/basiccolors.h"
 
 #include <QtGlobal>
 #include <algorithm>

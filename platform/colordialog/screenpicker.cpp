@@ -1,7 +1,6 @@
-#include "vcl/qt/screenpicker.h"
+#include "colordialog/screenpicker.h"
 
-#include "vcl/qt/colorportal.h"
-#include "vcl/qt/xcbreply.h"
+#include "colordialog/colorportal.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -20,9 +19,10 @@ namespace {
 // Pixels read either side of the hot spot, for the magnified view.
 constexpr int AroundRadius = 5;
 
-template <typename T> XcbReply<T> Own(T *reply)
+// A reply of xcb's, freed with free().
+template <typename T> std::unique_ptr<T, decltype(&std::free)> Own(T *reply)
 {
-    return XcbReply<T>(reply);
+    return {reply, &std::free};
 }
 
 xcb_connection_t *Connection()
@@ -67,11 +67,28 @@ std::optional<PixelFormat> RootFormat(xcb_connection_t *c, xcb_window_t root)
     return std::nullopt;
 }
 
+// The 8-bit value nearest to a channel of any width.
 int Channel(std::uint32_t pixel, std::uint32_t mask)
 {
     const int shift = __builtin_ctz(mask);
     const std::uint32_t max = mask >> shift;
-    return int(((pixel & mask) >> shift) * 255 / max);
+    return int((((pixel & mask) >> shift) * 255 + max / 2) / max);
+}
+
+// Whether the pointer can be grabbed for the window, asked through the core
+// protocol and let go again: Qt's grab through XInput 2 reports success
+// even while another program holds the pointer.
+bool PointerFree(xcb_connection_t *c, xcb_window_t window)
+{
+    const auto reply = Own(xcb_grab_pointer_reply(
+        c,
+        xcb_grab_pointer(c, 0, window, 0, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_NONE,
+                         XCB_NONE, XCB_CURRENT_TIME),
+        nullptr));
+    if (!reply || reply->status != XCB_GRAB_STATUS_SUCCESS)
+        return false;
+    xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
+    return true;
 }
 
 // A part of the root window in its own pixels, which are the screen's.
@@ -153,7 +170,7 @@ bool ScreenColorPicker::CanPick() const
 QString ScreenColorPicker::Reason() const
 {
     if (CanPick())
-        return QString();
+        return FRefusal;
     if (FPortal)
         return FPortal->Reason();
     return tr("This display offers no way to read the screen");
@@ -176,13 +193,23 @@ void ScreenColorPicker::StartOnX11()
     QWindow *window = FOwner->window()->windowHandle();
     if (!window || !window->isVisible())
         return;
-    // Another program may hold a grab; picking then does not start.
-    if (!window->setMouseGrabEnabled(true))
-        return;
-    if (!window->setKeyboardGrabEnabled(true)) {
-        window->setMouseGrabEnabled(false);
+    // Another program may hold a grab; picking then does not start, and
+    // holds neither.
+    const QString pointerHeld = tr("Another program holds the pointer, so picking could not start");
+    if (!PointerFree(Connection(), xcb_window_t(window->winId()))) {
+        FRefusal = pointerHeld;
         return;
     }
+    if (!window->setKeyboardGrabEnabled(true)) {
+        FRefusal = tr("Another program holds the keyboard, so picking could not start");
+        return;
+    }
+    if (!window->setMouseGrabEnabled(true)) {
+        window->setKeyboardGrabEnabled(false);
+        FRefusal = pointerHeld;
+        return;
+    }
+    FRefusal.clear();
     FPicking = true;
     FOwner->grabMouse(Qt::CrossCursor);
     FOwner->grabKeyboard();

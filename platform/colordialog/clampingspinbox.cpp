@@ -1,4 +1,4 @@
-#include "vcl/qt/clampingspinbox.h"
+#include "colordialog/clampingspinbox.h"
 
 #include <QLocale>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "vcl/qt/pickmagnifier.h"
+#include "colordialog/pickmagnifier.h"
 
 #include <QGuiApplication>
 #include <QPainter>
