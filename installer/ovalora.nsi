@@ -2,11 +2,11 @@
 ; the user's own programs folder (%LOCALAPPDATA%\Programs), its shortcut to
 ; the user's Start menu, its uninstall entry under HKCU. /S installs and
 ; uninstalls silently; /D=<folder> (last on the command line, unquoted even
-; with spaces) installs elsewhere. Neither changes anything while Ovalora
-; runs from the folder: interactively they ask to close it first, silently
-; they fail with exit code 2. Either ends with exit code 2 on a file it could
-; not write or remove, and the uninstall entry stays as long as the uninstaller
-; is there.
+; with spaces) installs elsewhere. The installer and the uninstaller change
+; nothing while Ovalora runs from the folder: interactively they ask to close
+; it first, silently they fail with exit code 2. Both end with exit code 2 on
+; a file they could not write or remove, and the uninstall entry stays for as
+; long as the uninstaller is there.
 ;
 ; makensis -DVERSION=1.0.0 "-DCOPYRIGHT=..." -DEXE=ovalora.exe -DLICENSE=LICENSE -DICON=ovalora.ico
 ;          -DOUTFILE=setup.exe ovalora.nsi
