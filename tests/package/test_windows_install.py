@@ -3,8 +3,9 @@ install puts the stripped program, its licence and the uninstaller in the
 user's programs folder, a shortcut in the Start menu and the uninstall
 entry in the registry; the installed program shows its caption and the
 shape; and each way of uninstalling silently leaves no file, folder,
-shortcut or registry key of the program's. While the program runs, an
-upgrade and an uninstall fail and change nothing; a reinstall finds an
+shortcut or registry key of the program's. While the program runs, a
+silent upgrade or uninstall fails and changes nothing, and an interactive
+one asks to close it (Cancel changes nothing, Retry goes on); a reinstall finds an
 earlier install's folder; neither installer nor uninstaller asks for
 elevation. Also the portable zip."""
 
@@ -279,7 +280,7 @@ class WindowsInstallTest(unittest.TestCase):
         self.assertEqual(self.uninstall(entry), 0)
         self.assert_nothing_left()
 
-    def test_interactive_upgrade_asks_to_close_the_program(self):
+    def test_interactive_uninstall_and_upgrade_ask_to_close_the_program(self):
         newer, newer_exe, folder, installed = self.install_before_upgrade()
         location = text(registry()["user.reg:" + UNINSTALL_KEY]["InstallLocation"])
         # Wine's traces give the text of each message box shown, and the
@@ -289,15 +290,20 @@ class WindowsInstallTest(unittest.TestCase):
             location.replace("\\", "\\\\"))
         with WineSession(self) as x:
             app = self.start_installed(x, folder)
-            for answer in ["Cancel", "Retry"]:
+            # The uninstaller in place, as Settings starts it; then the upgrade.
+            uninstall = [os.path.join(folder, "uninstall.exe"), "_?=" + location]
+            for answer, argv, title in [
+                    ("Cancel the uninstall", uninstall, "^Ovalora Uninstall"),
+                    ("Cancel the upgrade", [newer], "^Ovalora Setup"),
+                    ("Retry the upgrade", [newer], "^Ovalora Setup")]:
                 with self.subTest(answer):
-                    setup = x.start(program="wine", args=[newer], env=setup_env,
-                                    search=["--name", "^Ovalora Setup"])
-                    wait_until(lambda: len(setup.windows()) == 1, what="the installer's page")
-                    setup.key("Return")  # Install, in the folder it shows
+                    setup = x.start(program="wine", args=argv, env=setup_env,
+                                    search=["--name", title])
+                    wait_until(lambda: len(setup.windows()) == 1, what="the first page")
+                    setup.key("Return")  # Install or Uninstall, as the page shows
                     wait_until(lambda: asked in setup.output(), what="the question")
                     wait_until(lambda: len(setup.windows()) == 2, what="the message box")
-                    if answer == "Cancel":
+                    if answer.startswith("Cancel"):
                         setup.key("Escape")
                         wait_until(lambda: len(setup.windows()) == 1,
                                    what="the message box to close")
