@@ -4,10 +4,10 @@ user's programs folder, a shortcut in the Start menu and the uninstall
 entry in the registry; the installed program shows its caption and the
 shape; and each way of uninstalling silently leaves no file, folder,
 shortcut or registry key of the program's. While the program runs, a
-silent upgrade or uninstall fails and changes nothing, and an interactive
-one asks to close it (Cancel changes nothing, Retry goes on); a reinstall finds an
-earlier install's folder; neither installer nor uninstaller asks for
-elevation. Also the portable zip."""
+silent upgrade or uninstall fails and changes nothing, and an
+interactive one asks to close it (Cancel changes nothing, Retry goes on);
+a reinstall finds an earlier install's folder; neither installer nor
+uninstaller asks for elevation. Also the portable zip."""
 
 import glob
 import os
