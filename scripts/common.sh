@@ -1,4 +1,4 @@
-# Shared by scripts/run and scripts/test: messages, and Debian packages
+# Shared by scripts/run, scripts/test and scripts/package: messages, and Debian packages
 # installed only when missing.
 
 say() { printf '\n==> %s\n' "$*"; }
@@ -24,19 +24,23 @@ ensure_packages() {
 }
 
 # What building the program needs, and Qt's own translations, which it shows
-# in the user's language where the system has them.
+# in the user's language where the system has them; gettext merges the
+# translations into the desktop entry and the AppStream metadata, by the
+# rules for the latter that come with appstream.
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
     qt6-wayland libgl-dev libxcb1-dev libxkbcommon-dev libbenchmark-dev doctest-dev
-    fonts-ipafont-gothic qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+    fonts-ipafont-gothic qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext appstream)
 
-# What building ovalora.exe and testing it under Wine needs besides: the
-# 32-bit mingw-w64 cross compiler with its binutils, 32-bit Wine, wrestool
-# to read its version resource, and the CJK face many desktops have (it
-# comes with Ghostscript), to which Wine maps the design's missing Japanese
-# face: it has no Latin glyphs, so the tests see the program choose a face
-# that draws the caption.
-WINDOWS_PACKAGES=(g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386 icoutils
-    fonts-droid-fallback)
+# What building ovalora.exe needs: CMake and Ninja, and the 32-bit
+# mingw-w64 cross compiler with its binutils.
+WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-i686 binutils-mingw-w64-i686)
+
+# What testing it under Wine needs besides (after ensure_i386): 32-bit Wine,
+# wrestool to read its version resource, and the CJK face many desktops have
+# (it comes with Ghostscript), to which Wine maps the design's missing
+# Japanese face: it has no Latin glyphs, so the tests see the program choose
+# a face that draws the caption.
+WINE_PACKAGES=(wine wine32:i386 icoutils fonts-droid-fallback)
 
 # What building the Debian package and checking it needs besides (its
 # Build-Depends that the lists above lack: the tests it runs need the fonts
@@ -46,8 +50,9 @@ WINDOWS_PACKAGES=(g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386 ic
 DEB_PACKAGES=(build-essential debhelper dpkg-dev lintian python3 appstream desktop-file-utils
     fonts-wqy-microhei fonts-dejavu-core debootstrap)
 
-# What making the Windows installer needs.
-INSTALLER_PACKAGES=(nsis)
+# What making the Windows installer and zip needs: NSIS, zip, and
+# dpkg-parsechangelog for their version.
+INSTALLER_PACKAGES=(nsis zip dpkg-dev)
 
 # What showing it on a virtual display needs.
 VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth openbox x11-utils xdotool wmctrl imagemagick)

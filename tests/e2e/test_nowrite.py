@@ -51,7 +51,12 @@ def check(result, what):
 args = sys.argv[1:]
 options, command = args[:args.index("--")], args[args.index("--") + 1:]
 check(libc.unshare(CLONE_NEWNS), "unshare(CLONE_NEWNS)")
-check(libc.mount(None, b"/", None, MS_REC | MS_PRIVATE, None), "making the mounts private")
+if libc.mount(None, b"/", None, MS_REC | MS_PRIVATE, None) != 0:
+    if ctypes.get_errno() == 22:
+        sys.exit("/ is not a mount point here (a plain chroot?), so its mounts cannot be made "
+                 "private: bind-mount the chroot's folder onto itself (mount --bind DIR DIR) "
+                 "before entering it, or run the tests in a container or on the machine itself")
+    check(-1, "making the mounts private")
 for option in options:
     if option == "no-proc":
         check(libc.umount2(b"/proc", 2), "unmounting /proc")

@@ -1,8 +1,9 @@
 """The Debian package builds in a throwaway Debian 12 root that has only
 what debian/control's Build-Depends name (and build-essential), as Debian's
-own build machines build it, with the tests it runs there; and it holds the
-same files and dependencies as the package built on this machine."""
+own build machines build it, with the tests it runs there; and it is the
+same package as the one built on this machine, byte for byte."""
 
+import filecmp
 import glob
 import os
 import shutil
@@ -24,6 +25,30 @@ def contents(deb):
     return sorted(line.split()[-1] for line in names.splitlines()), fields
 
 
+def copy_sources(source, destination):
+    """Copies the sources as scripts/package does: what git tracks (and
+    what it would), or, where they are no git checkout or git is missing,
+    everything but the build folders."""
+    is_checkout = shutil.which("git") and subprocess.run(
+        ["git", "-C", source, "rev-parse", "--is-inside-work-tree"],
+        capture_output=True).returncode == 0
+    if is_checkout:
+        listed = subprocess.run(["git", "-C", source, "ls-files", "-z", "--cached", "--others",
+                                 "--exclude-standard"], check=True, capture_output=True).stdout
+        packing = ["tar", "-C", source, "--null", "-T", "-", "-cf", "-"]
+    else:
+        listed = b""
+        packing = ["tar", "-C", source, "--exclude=./build", "--exclude=./build-*",
+                   "--exclude=./dist", "-cf", "-", "."]
+    packer = subprocess.Popen(packing, stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+    unpacker = subprocess.Popen(["tar", "-C", destination, "-xf", "-"], stdin=packer.stdout)
+    packer.stdout.close()
+    packer.stdin.write(listed)
+    packer.stdin.close()
+    if (packer.wait(), unpacker.wait()) != (0, 0):
+        raise RuntimeError("copying the sources from %s failed" % source)
+
+
 class CleanBuildTest(unittest.TestCase):
     def test_builds_from_its_build_depends_alone(self):
         built_here = glob.glob(os.path.join(DIST, "ovalora_*.deb"))
@@ -32,16 +57,7 @@ class CleanBuildTest(unittest.TestCase):
         self.addCleanup(shutil.rmtree, root.path, ignore_errors=True)
         source = os.path.join(root.path, "tmp", "ovalora")
         os.makedirs(source)
-        tracked = subprocess.run(["git", "-C", SOURCE_DIR, "ls-files", "-z", "--cached",
-                                  "--others", "--exclude-standard"], check=True,
-                                 capture_output=True).stdout
-        packer = subprocess.Popen(["tar", "-C", SOURCE_DIR, "--null", "-T", "-", "-cf", "-"],
-                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE)
-        unpacker = subprocess.Popen(["tar", "-C", source, "-xf", "-"], stdin=packer.stdout)
-        packer.stdout.close()
-        packer.stdin.write(tracked)
-        packer.stdin.close()
-        self.assertEqual((packer.wait(), unpacker.wait()), (0, 0), "copying the sources")
+        copy_sources(SOURCE_DIR, source)
 
         root.run(["apt-get", "update"])
         root.run(["sh", "-c", "cd /tmp/ovalora && apt-get build-dep --yes "
@@ -52,6 +68,8 @@ class CleanBuildTest(unittest.TestCase):
         built_there = glob.glob(os.path.join(root.path, "tmp", "ovalora_*.deb"))
         self.assertEqual(len(built_there), 1)
         self.assertEqual(contents(built_there[0]), contents(built_here[0]))
+        self.assertTrue(filecmp.cmp(built_there[0], built_here[0], shallow=False),
+                        "the same files, but other bytes")
 
 
 if __name__ == "__main__":

@@ -2,7 +2,9 @@
 apt installs it with the dependencies it declares and nothing else, the
 files land under /usr where the desktop looks for them and none in
 /usr/local, the installed /usr/bin/ovalora shows its window and its colour
-dialog under Xvfb, and remove and purge leave the root as it was before."""
+dialog under Xvfb, and remove and purge leave the root as it was before.
+Also the package's own tests (debian/tests/), run there by autopkgtest as
+Debian runs them."""
 
 import glob
 import os
@@ -17,6 +19,7 @@ from desktop.waits import read_until
 from desktop.xsession import XSession
 
 DIST = os.environ.get("OVALORA_DIST", "")
+SOURCE_DIR = os.environ.get("OVALORA_SOURCE_DIR", "")
 WORK = os.environ.get("OVALORA_PACKAGE_WORK", "")
 APP_ID = os.environ.get("OVALORA_APP_ID", "")
 CYAN = (0x00, 0xFF, 0xFF)
@@ -113,6 +116,21 @@ class DebInstallTest(unittest.TestCase):
             self.assertEqual(sorted(p for p in before if p in after and before[p] != after[p]),
                              [], "changed the mode of what was there")
             self.assertEqual(self.packages(), packages_before)
+
+    def test_debian_package_tests(self):
+        # autopkgtest needs the source's debian/ folder and the package; it
+        # installs what debian/tests/control asks for, and runs the tests
+        # in this root itself (the null server).
+        shutil.copy(self.deb, os.path.join(self.root.path, "tmp"))
+        shutil.copytree(os.path.join(SOURCE_DIR, "debian"),
+                        os.path.join(self.root.path, "tmp", "source", "debian"))
+        self.root.run(["apt-get", "install", "--yes", "--no-install-recommends", "autopkgtest"])
+        output = self.root.run(["autopkgtest", "--output-dir", "/tmp/results",
+                                "/tmp/" + os.path.basename(self.deb), "/tmp/source/", "--",
+                                "null"])
+        with open(os.path.join(self.root.path, "tmp", "results", "summary")) as f:
+            self.assertRegex(f.read(), r"(?m)^window\s+PASS$")
+        self.assertIn("the program ended with exit code 0", output)
 
 
 if __name__ == "__main__":

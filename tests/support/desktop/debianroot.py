@@ -45,6 +45,20 @@ ENV = {"PATH": "/usr/sbin:/usr/bin:/sbin:/bin", "LANG": "C.UTF-8",
        "DEBIAN_FRONTEND": "noninteractive", "HOME": "/root"}
 
 
+def _check_root_is_a_mount_point():
+    """unshare cannot keep the root's mounts private where "/" is no mount
+    point of its own, as in a plain chroot: say so, and what to do, rather
+    than fail with "Invalid argument"."""
+    with open("/proc/self/mountinfo") as f:
+        if any(line.split()[4] == "/" for line in f if len(line.split()) > 4):
+            return
+    raise RuntimeError(
+        "/ is not a mount point here (a plain chroot?), so the throwaway Debian root "
+        "cannot have mounts of its own: bind-mount the chroot's folder onto itself "
+        "(mount --bind DIR DIR) before entering it, or run the tests in a container "
+        "or on the machine itself")
+
+
 def _sources():
     """(URI of SUITE, URI of SUITE-security) from this machine's apt sources,
     in either format."""
@@ -74,6 +88,7 @@ def _sources():
 
 class DebianRoot:
     def __init__(self, path, cache):
+        _check_root_is_a_mount_point()
         self.path = path
         # apt locks its caches, so each root has its own beside the shared
         # tarball, and roots can be in use at the same time.
