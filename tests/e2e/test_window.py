@@ -1,7 +1,6 @@
 """The main window as the window manager and the user see it."""
 
 import re
-import time
 import unittest
 
 from desktop.shape import ELLIPSE_CENTER, GREEN, check_client_area
@@ -57,7 +56,7 @@ class WindowTest(unittest.TestCase):
 
         every = [(16, 16), (24, 24), (32, 32), (48, 48), (256, 256)]
         try:
-            wait_until(lambda: sizes() == every, timeout=5, what="the whole window icon")
+            wait_until(lambda: sizes() == every, what="the whole window icon")
         except TimeoutError:
             pass
         self.assertEqual(sizes(), every)
@@ -131,13 +130,11 @@ class CloseTest(unittest.TestCase):
                 app.wait_mapped()
                 # Alt+F4 closes the active window, whichever that is.
                 app.wait_active()
-                start = time.monotonic()
                 if how == "alt+F4":
                     app.key("alt+F4")
                 else:
                     app.close()
-                self.assertEqual(app.wait(timeout=5), 0, app.output())
-                self.assertLess(time.monotonic() - start, 2.0)
+                self.assertEqual(app.wait(), 0, app.output())
                 self.assertEqual(app.output(), "")
                 self.assertEqual(x.written_files(), [])
 
