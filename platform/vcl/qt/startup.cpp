@@ -318,6 +318,36 @@ QByteArrayList CheckDisplays(const QByteArrayList &platforms, XcbConnection *x)
 // address that is not tried by then is not taken.
 constexpr std::chrono::seconds BusBound{2};
 
+// The entries of a bus address list that libdbus would try, in its order, up
+// to the first Unix socket that answers in time (of owner, where one is
+// given); libdbus stops at the first that connects, so later ones are not
+// asked. An entry of another transport is kept where othersAllowed, and
+// never tried; a Unix socket that takes the connection and stays silent is
+// noted in silent.
+QByteArrayList AnsweringEntries(const QByteArrayList &entries, std::optional<uid_t> owner,
+                                bool othersAllowed, std::chrono::steady_clock::time_point deadline,
+                                QByteArrayList &silent)
+{
+    QByteArrayList chosen;
+    for (const QByteArray &entry : entries) {
+        if (!entry.startsWith("unix:")) {
+            if (othersAllowed)
+                chosen << entry;
+            continue;
+        }
+        if (std::chrono::steady_clock::now() >= deadline)
+            continue;
+        const BusAnswer answer = ProbeBus(entry, owner, deadline);
+        if (answer == BusAnswer::Answers) {
+            chosen << entry;
+            break;
+        }
+        if (answer == BusAnswer::Silent)
+            silent << entry;
+    }
+    return chosen;
+}
+
 // The bus the program joins, as DBUS_SESSION_BUS_ADDRESS tells libdbus:
 // one that exists and answers in time. The program never starts one
 // (libdbus would autolaunch one where none is named), and it never hands
@@ -334,30 +364,15 @@ void ChooseSessionBus(const char *programName, XcbConnection *x)
         // Other transports are the user's own choice (autolaunch: among
         // them); a Unix socket has to answer.
         const QByteArrayList entries = named.split(';');
-        for (const QByteArray &entry : entries) {
-            if (!entry.startsWith("unix:")) {
-                chosen << entry;
-                continue;
-            }
-            if (std::chrono::steady_clock::now() >= deadline)
-                continue;
-            const BusAnswer answer = ProbeBus(entry, std::nullopt, deadline);
-            if (answer == BusAnswer::Answers)
-                chosen << entry;
-            else if (answer == BusAnswer::Silent)
-                silent << entry;
-        }
+        chosen = AnsweringEntries(entries, std::nullopt, true, deadline, silent);
         if (chosen == entries)
             return;
     } else if (!runtime.isEmpty() && stat((runtime + "/bus").constData(), &bus) == 0 &&
                S_ISSOCK(bus.st_mode) && bus.st_uid == getuid()) {
         // Where libdbus looks when no bus is named.
         const QByteArray entry = UnixPathAddress(runtime + "/bus");
-        const BusAnswer answer = ProbeBus(entry, getuid(), deadline);
-        if (answer == BusAnswer::Answers)
+        if (!AnsweringEntries({entry}, getuid(), false, deadline, silent).isEmpty())
             return;
-        if (answer == BusAnswer::Silent)
-            silent << entry;
     } else {
         // What an autolaunched bus published on the X display. Any client
         // of the display can publish an address there, so only a socket
@@ -365,17 +380,8 @@ void ChooseSessionBus(const char *programName, XcbConnection *x)
         QByteArray refusal;
         if (!*x)
             *x = ConnectToX(&refusal);
-        for (const QByteArray &entry : AutolaunchedBus(x->get()).split(';')) {
-            if (!entry.startsWith("unix:") || std::chrono::steady_clock::now() >= deadline)
-                continue;
-            const BusAnswer answer = ProbeBus(entry, getuid(), deadline);
-            if (answer == BusAnswer::Answers) {
-                chosen << entry;
-                break;
-            }
-            if (answer == BusAnswer::Silent)
-                silent << entry;
-        }
+        chosen = AnsweringEntries(AutolaunchedBus(x->get()).split(';'), getuid(), false, deadline,
+                                  silent);
     }
     if (chosen.isEmpty()) {
         for (const QByteArray &entry : silent) {
