@@ -128,8 +128,11 @@ class CloseTest(unittest.TestCase):
             with self.subTest(how), XSession(self) as x:
                 app = x.start()
                 app.wait_mapped()
-                # Alt+F4 closes the active window, whichever that is.
+                # Alt+F4 closes the active window, whichever that is: the
+                # window manager has made it active and given it the focus.
                 app.wait_active()
+                wait_until(lambda: app.focused() == app.window,
+                           what="the window to take the keyboard focus")
                 if how == "alt+F4":
                     app.key("alt+F4")
                 else:
